@@ -1,0 +1,20 @@
+# glimmora_library(NAME DEPS ...): a static library of every .cpp under the calling folder.
+function(glimmora_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  add_library(${name} STATIC ${srcs})
+  target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
+  target_link_libraries(${name} PUBLIC glimmora_options ${ARG_DEPS})
+endfunction()
+
+# glimmora_tests(NAME DEPS ...): one GoogleTest executable of every .cpp under the calling
+# folder, each test registered with CTest.
+function(glimmora_tests name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  add_executable(${name} ${srcs})
+  target_link_libraries(${name} PRIVATE glimmora_options glimmora_testkit ${ARG_DEPS}
+    GTest::gtest GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "GLIMMORA_CONTENT_DIR=${GLIMMORA_CONTENT_DIR}")
+endfunction()

@@ -1,0 +1,73 @@
+#include "engine/core/Async.h"
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+namespace glimmora {
+namespace {
+
+class BackgroundWorker {
+ public:
+  BackgroundWorker() : thread([this] { Run(); }) {}
+
+  ~BackgroundWorker() {
+    {
+      std::lock_guard lock(mutex);
+      stopping = true;
+    }
+    wake.notify_all();
+    thread.join();
+  }
+
+  void Enqueue(std::function<void()> job) {
+    {
+      std::lock_guard lock(mutex);
+      jobs.push_back(std::move(job));
+    }
+    wake.notify_all();
+  }
+
+  void WaitIdle() {
+    std::unique_lock lock(mutex);
+    idle.wait(lock, [this] { return jobs.empty() && !busy; });
+  }
+
+ private:
+  void Run() {
+    std::unique_lock lock(mutex);
+    for (;;) {
+      wake.wait(lock, [this] { return stopping || !jobs.empty(); });
+      if (jobs.empty()) return;  // stopping with nothing left to do
+      std::function<void()> job = std::move(jobs.front());
+      jobs.pop_front();
+      busy = true;
+      lock.unlock();
+      job();
+      lock.lock();
+      busy = false;
+      if (jobs.empty()) idle.notify_all();
+    }
+  }
+
+  std::mutex mutex;
+  std::condition_variable wake, idle;
+  std::deque<std::function<void()>> jobs;
+  bool busy = false;
+  bool stopping = false;
+  std::thread thread;  // last: starts after the members it uses exist
+};
+
+BackgroundWorker& Worker() {
+  static BackgroundWorker worker;
+  return worker;
+}
+
+}  // namespace
+
+void detail::EnqueueBackgroundJob(std::function<void()> job) { Worker().Enqueue(std::move(job)); }
+
+void WaitForBackgroundJobs() { Worker().WaitIdle(); }
+
+}  // namespace glimmora

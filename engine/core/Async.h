@@ -1,0 +1,62 @@
+#pragma once
+// Work done off the main thread: `RunAsync(fn)` runs fn on the background worker and returns an
+// `AsyncResult` that the main thread polls (IsDone) or awaits from a timed routine
+// (`T& value = co_await result;`). The worker runs jobs one at a time in the order given, so
+// writes to one file never overtake each other.
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <type_traits>
+#include <utility>
+
+namespace glimmora {
+
+template <class T>
+class AsyncResult {
+ public:
+  struct State {
+    std::atomic<bool> done{false};
+    std::optional<T> value;
+  };
+
+  AsyncResult() = default;
+  explicit AsyncResult(std::shared_ptr<State> s) : state(std::move(s)) {}
+
+  // An already finished result (for callers that answer at once, e.g. from a cache).
+  static AsyncResult Ready(T value) {
+    auto s = std::make_shared<State>();
+    s->value.emplace(std::move(value));
+    s->done.store(true, std::memory_order_release);
+    return AsyncResult(std::move(s));
+  }
+
+  bool Valid() const { return state != nullptr; }
+  bool IsDone() const { return state && state->done.load(std::memory_order_acquire); }
+  // Only after IsDone().
+  T& Get() const { return *state->value; }
+
+ private:
+  std::shared_ptr<State> state;
+};
+
+namespace detail {
+// Queues a job on the single background worker thread (started on first use, joined at exit).
+void EnqueueBackgroundJob(std::function<void()> job);
+}  // namespace detail
+
+template <class Fn>
+auto RunAsync(Fn fn) -> AsyncResult<std::invoke_result_t<Fn>> {
+  using T = std::invoke_result_t<Fn>;
+  auto state = std::make_shared<typename AsyncResult<T>::State>();
+  detail::EnqueueBackgroundJob([state, fn = std::move(fn)]() mutable {
+    state->value.emplace(fn());
+    state->done.store(true, std::memory_order_release);
+  });
+  return AsyncResult<T>(std::move(state));
+}
+
+// Blocks the calling thread until every job queued so far has run (tests and shutdown only).
+void WaitForBackgroundJobs();
+
+}  // namespace glimmora
