@@ -1,0 +1,35 @@
+#pragma once
+// A picture in memory: 8-bit RGBA, premultiplied alpha, rows top to bottom. Premultiplied
+// pixels blend without dark fringes on transparent edges; PNG files hold straight alpha, so the
+// codec converts on the way in and out.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace glimmora {
+
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> pixels;  // width * height * 4 bytes, premultiplied RGBA
+
+  Image() = default;
+  Image(int w, int h) : width(w), height(h), pixels(static_cast<std::size_t>(w) * h * 4, 0) {}
+
+  bool Empty() const { return width <= 0 || height <= 0; }
+  std::uint8_t* Pixel(int x, int y) { return pixels.data() + (static_cast<std::size_t>(y) * width + x) * 4; }
+  const std::uint8_t* Pixel(int x, int y) const {
+    return pixels.data() + (static_cast<std::size_t>(y) * width + x) * 4;
+  }
+
+  // The region [x, x+w) × [y, y+h), clipped to the picture; empty when nothing is left.
+  Image Crop(int x, int y, int w, int h) const;
+};
+
+// PNG bytes → premultiplied image; none when the bytes are not a readable PNG.
+std::optional<Image> DecodePng(std::span<const std::uint8_t> bytes);
+// Premultiplied image → PNG bytes (straight alpha, as PNG expects).
+std::vector<std::uint8_t> EncodePng(const Image& image);
+
+}  // namespace glimmora
