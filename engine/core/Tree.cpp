@@ -1,0 +1,113 @@
+#include "engine/core/Tree.h"
+
+namespace glimmora {
+namespace {
+Tree* mainTree = nullptr;
+}
+
+Tree* Tree::Main() { return mainTree; }
+void Tree::SetMain(Tree* tree) { mainTree = tree; }
+
+Tree::Tree() {
+  root = &NewNode("Root");
+  root->SyncVisibility();
+  if (!mainTree) mainTree = this;
+}
+
+Tree::~Tree() {
+  DestroyPendingNodes();
+  root->destroyPending = true;
+  root->SyncVisibility();
+  DestroyNow(*root);
+  DestroyPendingNodes();  // nodes that OnDestroy hooks created or destroyed meanwhile
+  if (mainTree == this) mainTree = nullptr;
+}
+
+Node& Tree::NewNode(std::string name) {
+  std::uint32_t index;
+  if (!freeSlots.empty()) {
+    index = freeSlots.back();
+    freeSlots.pop_back();
+  } else {
+    index = static_cast<std::uint32_t>(slots.size());
+    slots.emplace_back();
+  }
+  Slot& slot = slots[index];
+  slot.node.reset(new Node(*this, NodeId{index, slot.generation}, std::move(name)));
+  ++liveNodes;
+  return *slot.node;
+}
+
+Node& Tree::CreateNode(std::string name, Node* parent) {
+  Node& node = NewNode(std::move(name));
+  node.SetParent(parent ? *parent : *root);
+  return node;
+}
+
+Node* Tree::Resolve(NodeId id) const {
+  if (!id.Valid() || id.index >= slots.size()) return nullptr;
+  const Slot& slot = slots[id.index];
+  return slot.generation == id.generation ? slot.node.get() : nullptr;
+}
+
+void Tree::RunFrame(double realDelta) {
+  time.Advance(realDelta);
+  if (phases.input) phases.input();
+  routines.ResumeWaiting();
+  RunFrameHooks();
+  if (phases.layout) phases.layout();
+  if (phases.draw) phases.draw();
+  if (phases.render) phases.render();
+  routines.ResumeEndOfFrame();
+  DestroyPendingNodes();
+}
+
+void Tree::RunFrameHooks() {
+  frameSnapshot.clear();
+  root->Walk(false, [this](const Node& n) {
+    for (const auto& c : n.components) frameSnapshot.push_back(c.get());
+    return true;
+  });
+  // Components added during this pass get their first OnFrame next frame; components hidden
+  // during it are skipped. None is freed before the end of the frame, so the pointers hold.
+  for (Component* c : frameSnapshot) {
+    if (c->shown) c->OnFrame();
+  }
+}
+
+void Tree::DestroyPendingNodes() {
+  for (std::size_t i = 0; i < destroyQueue.size(); ++i) {
+    if (Node* node = Resolve(destroyQueue[i])) DestroyNow(*node);
+  }
+  destroyQueue.clear();
+}
+
+void Tree::DestroyNow(Node& node) {
+  node.RemoveFromParent();
+  CallOnDestroy(node);  // every hook of the subtree runs before anything of it is freed
+  Free(node);
+}
+
+void Tree::CallOnDestroy(Node& node) {
+  for (std::size_t i = 0; i < node.components.size(); ++i) {
+    Component& c = *node.components[i];
+    Node::SyncComponent(c, false);
+    routines.StopAll(&c);
+    c.OnDestroy();
+  }
+  for (std::size_t i = 0; i < node.children.size(); ++i) CallOnDestroy(*node.children[i]);
+}
+
+void Tree::Free(Node& node) {
+  for (Node* child : node.children) {
+    child->parent = nullptr;
+    Free(*child);
+  }
+  Slot& slot = slots[node.id.index];
+  if (++slot.generation == 0) slot.generation = 1;  // 0 is reserved for "no node"
+  freeSlots.push_back(node.id.index);
+  --liveNodes;
+  slot.node.reset();
+}
+
+}  // namespace glimmora
