@@ -19,6 +19,8 @@ RoutineHandle Component::StartRoutine(Routine routine, std::string name) {
 
 void Component::StopRoutine(RoutineHandle handle) { GetTree().routines.Stop(handle); }
 void Component::StopRoutine(std::string_view name) { GetTree().routines.Stop(this, name); }
+void Component::Keep(Subscription subscription) { node->Keep(std::move(subscription)); }
+
 void Component::StopAllRoutines() { GetTree().routines.StopAll(this); }
 
 }  // namespace glimmora

@@ -1,7 +1,8 @@
 #pragma once
 // A piece of behaviour attached to a node. The node drives the five hooks; a component only
 // overrides the ones it needs and never calls a base version:
-//   OnCreate  once, when the component is added to its node
+//   OnCreate  once, when the component is added to its node (or, while a Tree::BuildScope is
+//             open, once the whole build is done, so builders can fill in fields first)
 //   OnShow    each time it becomes visible (its node and all ancestors shown)
 //   OnHide    each time it stops being visible (also before OnDestroy when it was visible)
 //   OnFrame   once per frame while visible
@@ -11,6 +12,7 @@
 #include <string_view>
 
 #include "engine/core/Routine.h"
+#include "engine/core/Subject.h"
 
 namespace glimmora {
 
@@ -35,6 +37,9 @@ class Component {
   void StopRoutine(std::string_view name);
   void StopAllRoutines();
 
+  // Ends `subscription` when this component's node is destroyed.
+  void Keep(Subscription subscription);
+
  protected:
   virtual void OnCreate() {}
   virtual void OnShow() {}
@@ -48,6 +53,7 @@ class Component {
   friend class RoutineScheduler;
 
   Node* node = nullptr;
+  bool created = false;  // OnCreate has run (it waits while its screen is being built)
   bool shown = false;
   int routineCount = 0;  // live routines owned by this component (skips needless stop scans)
 };

@@ -105,6 +105,11 @@ void Node::Attach(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->node = this;
   components.push_back(std::move(component));
+  if (tree->buildDepth > 0) {
+    tree->pendingCreate.emplace_back(id, c);
+    return;
+  }
+  c->created = true;
   c->OnCreate();
   SyncComponent(*c, visible);
 }
@@ -117,6 +122,7 @@ void Node::Destroy() {
 }
 
 void Node::SyncComponent(Component& component, bool show) {
+  if (!component.created) return;
   if (show && !component.shown) {
     component.shown = true;
     component.OnShow();

@@ -112,6 +112,8 @@ class Node {
   // Destroys this node and everything below it at the end of the current frame.
   void Destroy();
   bool DestroyPending() const { return destroyPending; }
+  // This node or an ancestor waits to be destroyed.
+  bool BeingDestroyed() const { return destroyPending || (parent && parent->BeingDestroyed()); }
   // Ends `subscription` when this node is destroyed.
   void Keep(Subscription subscription) { subscriptions.push_back(std::move(subscription)); }
 

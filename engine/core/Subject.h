@@ -53,6 +53,21 @@ class Subscription {
   std::uint64_t id = 0;
 };
 
+// Ends a subscription early without owning it (the owner keeps the owning handle).
+class SubscriptionRef {
+ public:
+  SubscriptionRef() = default;
+  SubscriptionRef(std::weak_ptr<detail::SubjectCore> c, std::uint64_t i) : core(std::move(c)), id(i) {}
+  void Dispose() {
+    if (auto c = core.lock()) c->Remove(id);
+    core.reset();
+  }
+
+ private:
+  std::weak_ptr<detail::SubjectCore> core;
+  std::uint64_t id = 0;
+};
+
 template <class T>
 class Subject {
  public:
@@ -66,6 +81,15 @@ class Subject {
     const std::uint64_t id = ++core->lastId;
     core->entries.push_back({id, std::move(action)});
     return Subscription(core, id);
+  }
+
+  // A subscription that ends when `owner` (a Node or Component) is destroyed.
+  template <class Owner>
+  SubscriptionRef Subscribe(Owner& owner, Action action) {
+    const std::uint64_t id = ++core->lastId;
+    core->entries.push_back({id, std::move(action)});
+    owner.Keep(Subscription(core, id));
+    return SubscriptionRef(core, id);
   }
 
   void Publish(const T& value) {

@@ -50,6 +50,21 @@ Node* Tree::Resolve(NodeId id) const {
   return slot.generation == id.generation ? slot.node.get() : nullptr;
 }
 
+void Tree::FinishBuild() {
+  // Hooks may add components; outside any scope those run their hooks at once.
+  std::vector<std::pair<NodeId, Component*>> batch = std::move(pendingCreate);
+  pendingCreate.clear();
+  for (auto& [id, component] : batch) {
+    if (Node* node = Resolve(id); node && !node->BeingDestroyed()) {
+      component->created = true;
+      component->OnCreate();
+    }
+  }
+  for (auto& [id, component] : batch) {
+    if (Node* node = Resolve(id)) Node::SyncComponent(*component, node->visible);  // no-op if never created
+  }
+}
+
 void Tree::RunFrame(double realDelta) {
   time.Advance(realDelta);
   if (phases.input) phases.input();
@@ -91,6 +106,7 @@ void Tree::DestroyNow(Node& node) {
 void Tree::CallOnDestroy(Node& node) {
   for (std::size_t i = 0; i < node.components.size(); ++i) {
     Component& c = *node.components[i];
+    if (!c.created) continue;  // destroyed before its build finished: it never started
     Node::SyncComponent(c, false);
     routines.StopAll(&c);
     c.OnDestroy();

@@ -23,6 +23,23 @@ class Tree {
     std::function<void()> render;
   };
 
+  // While one is open, components added anywhere in the tree wait: when the outermost scope
+  // closes, each gets OnCreate (in the order added), then OnShow if visible. Screens and object
+  // templates are built inside one, the way a layout is loaded: every field and reference is
+  // in place before any hook runs.
+  class BuildScope {
+   public:
+    explicit BuildScope(Tree& tree) : tree(tree) { ++tree.buildDepth; }
+    ~BuildScope() {
+      if (--tree.buildDepth == 0) tree.FinishBuild();
+    }
+    BuildScope(const BuildScope&) = delete;
+    BuildScope& operator=(const BuildScope&) = delete;
+
+   private:
+    Tree& tree;
+  };
+
   Tree();
   ~Tree();
   Tree(const Tree&) = delete;
@@ -67,6 +84,7 @@ class Tree {
   };
 
   Node& NewNode(std::string name);
+  void FinishBuild();
   void RunFrameHooks();
   void DestroyNow(Node& node);
   void CallOnDestroy(Node& node);
@@ -75,6 +93,8 @@ class Tree {
   std::vector<Slot> slots;
   std::vector<std::uint32_t> freeSlots;
   std::vector<NodeId> destroyQueue;
+  std::vector<std::pair<NodeId, Component*>> pendingCreate;  // added inside a build scope
+  int buildDepth = 0;
   std::vector<Component*> frameSnapshot;  // reused every frame so steady frames allocate nothing
   std::size_t liveNodes = 0;
   Node* root = nullptr;

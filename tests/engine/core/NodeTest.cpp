@@ -222,3 +222,39 @@ TEST_F(NodeTreeTest, WorldPlacementComposesParents) {
 
 }  // namespace
 }  // namespace glimmora
+
+namespace glimmora {
+namespace {
+
+struct Configured : Component {
+  int value = 0;
+  std::vector<int>* seen = nullptr;
+  void OnCreate() override { seen->push_back(value); }
+  void OnShow() override { seen->push_back(-value); }
+};
+
+TEST(BuildScope, HooksWaitUntilTheWholeBuildIsDone) {
+  std::vector<int> seen;
+  Tree tree;
+  {
+    Tree::BuildScope building(tree);
+    Node& panel = tree.CreateNode("panel");
+    Configured& a = panel.AddComponent<Configured>();
+    a.seen = &seen;
+    a.value = 1;
+    {
+      Tree::BuildScope nested(tree);
+      Configured& b = panel.CreateChild("child").AddComponent<Configured>();
+      b.seen = &seen;
+      b.value = 2;
+    }
+    EXPECT_TRUE(seen.empty());  // the inner scope closing does not finish the build
+    Node& dropped = tree.CreateNode("dropped");
+    dropped.AddComponent<Configured>().seen = &seen;
+    dropped.Destroy();  // never created: gets neither OnCreate nor OnDestroy
+  }
+  EXPECT_EQ(seen, (std::vector<int>{1, 2, -1, -2}));
+}
+
+}  // namespace
+}  // namespace glimmora

@@ -69,7 +69,9 @@ TEST(Subject, SubscriptionKeptByANodeEndsWhenTheNodeIsDestroyed) {
   Subject<int> channel;
   int calls = 0;
   Node& panel = tree.CreateNode("panel");
-  panel.Keep(channel.Subscribe([&](int) { ++calls; }));
+  channel.Subscribe(panel, [&](int) { ++calls; });
+  SubscriptionRef early = channel.Subscribe(panel, [&](int) { calls += 100; });
+  early.Dispose();
   channel.Publish(1);
   panel.Destroy();
   driver.Frames(1);

@@ -1,0 +1,128 @@
+#include "engine/assets/AssetLoader.h"
+
+#include <cstdlib>
+#include <map>
+#include <system_error>
+
+namespace glimmora {
+namespace {
+
+AssetLoader* mainLoader = nullptr;
+
+// A path that stays inside whatever root it is joined to: not absolute, no ".." component, and
+// no NUL byte (the system would cut the path there).
+bool StaysInsideRoot(std::string_view path) {
+  if (path.find('\0') != std::string_view::npos) return false;
+  const std::filesystem::path relative(path);
+  if (relative.has_root_path()) return false;
+  for (const std::filesystem::path& part : relative) {
+    if (part == "..") return false;
+  }
+  return true;
+}
+
+bool Refuse(std::string_view path) {
+  if (StaysInsideRoot(path)) return false;
+  Log::Error("refused asset path \"" + std::string(path) + "\": it must be relative to the content folder, without \"..\"");
+  return true;
+}
+
+std::optional<Image> ReadImage(const std::filesystem::path& file) {
+  std::optional<std::vector<std::uint8_t>> bytes = ReadFile(file);
+  if (!bytes) return std::nullopt;
+  std::optional<Image> image = DecodePng(*bytes);
+  if (!image) Log::Error("cannot decode PNG " + file.string());
+  return image;
+}
+
+}  // namespace
+
+AssetLoader::AssetLoader(std::vector<std::filesystem::path> roots) : roots(std::move(roots)) {}
+
+AssetLoader& AssetLoader::Main() {
+  if (mainLoader) return *mainLoader;
+  static AssetLoader fallback({[] {
+    const char* folder = std::getenv("GLIMMORA_CONTENT_DIR");
+    return folder && *folder ? std::filesystem::path(folder) : std::filesystem::current_path() / "content";
+  }()});
+  return fallback;
+}
+
+void AssetLoader::SetMain(AssetLoader* loader) { mainLoader = loader; }
+
+std::optional<std::filesystem::path> AssetLoader::Find(std::string_view path, std::string_view extension) const {
+  return FindFirst(path, {extension});
+}
+
+std::optional<std::filesystem::path> AssetLoader::FindFirst(std::string_view path,
+                                                            std::initializer_list<std::string_view> extensions) const {
+  if (path.empty()) {
+    Log::Error("refused an empty asset path");
+    return std::nullopt;
+  }
+  if (Refuse(path)) return std::nullopt;
+  for (std::string_view extension : extensions) {
+    for (const std::filesystem::path& root : roots) {
+      std::filesystem::path file = root / (std::string(path) + std::string(extension));
+      if (FileExists(file)) return file;
+    }
+  }
+  return std::nullopt;
+}
+
+std::vector<AssetLoader::FoundFile> AssetLoader::FindAll(std::string_view folder,
+                                                         std::initializer_list<std::string_view> extensions) const {
+  if (Refuse(folder)) return {};
+  std::map<std::string, std::filesystem::path> byName;  // std::string orders bytes as unsigned
+  for (std::string_view extension : extensions) {
+    for (const std::filesystem::path& root : roots) {
+      std::error_code error;  // a root without this folder simply adds nothing
+      for (auto it = std::filesystem::directory_iterator(root / folder, error);
+           !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
+        const std::filesystem::path& file = it->path();
+        if (file.extension() == extension && FileExists(file)) byName.try_emplace(file.stem().string(), file);
+      }
+    }
+  }
+  std::vector<FoundFile> found;
+  for (auto& [name, file] : byName) found.push_back({name, std::move(file)});
+  return found;
+}
+
+std::optional<Image> AssetLoader::LoadImage(std::string_view path) const {
+  std::optional<std::filesystem::path> file = Find(path, ".png");
+  if (!file) return std::nullopt;
+  return ReadImage(*file);
+}
+
+std::optional<std::string> AssetLoader::LoadText(std::string_view path) const {
+  std::optional<std::filesystem::path> file = FindFirst(path, {".txt", ".json"});
+  if (!file) return std::nullopt;
+  return ReadTextFile(*file);
+}
+
+std::vector<std::pair<std::string, Image>> AssetLoader::LoadAllImages(std::string_view folder) const {
+  std::vector<std::pair<std::string, Image>> images;
+  for (const FoundFile& found : FindAll(folder, {".png"})) {
+    if (std::optional<Image> image = ReadImage(found.file)) images.emplace_back(found.name, std::move(*image));
+  }
+  return images;
+}
+
+std::vector<std::pair<std::string, std::string>> AssetLoader::LoadAllTexts(std::string_view folder) const {
+  std::vector<std::pair<std::string, std::string>> texts;
+  for (const FoundFile& found : FindAll(folder, {".txt", ".json"})) {
+    if (std::optional<std::string> text = ReadTextFile(found.file)) texts.emplace_back(found.name, std::move(*text));
+  }
+  return texts;
+}
+
+AsyncResult<std::optional<Image>> AssetLoader::LoadImageAsync(std::string_view path) const {
+  return RunAsync([loader = *this, path = std::string(path)] { return loader.LoadImage(path); });
+}
+
+AsyncResult<std::optional<std::string>> AssetLoader::LoadTextAsync(std::string_view path) const {
+  return RunAsync([loader = *this, path = std::string(path)] { return loader.LoadText(path); });
+}
+
+}  // namespace glimmora

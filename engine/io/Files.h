@@ -1,0 +1,32 @@
+#pragma once
+// Whole-file reads and writes. Every failure logs one error line with the path and the system's
+// reason, and returns none / false; nothing throws. The async forms run on the background worker
+// (engine/core/Async.h), which runs jobs in order, so async writes to one file land in order.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/Async.h"
+
+namespace glimmora {
+
+std::optional<std::vector<std::uint8_t>> ReadFile(const std::filesystem::path& path);
+std::optional<std::string> ReadTextFile(const std::filesystem::path& path);
+
+// Writes a temporary file beside `path`, flushes it to the disk and renames it over `path`, so
+// the file holds either its old or its new bytes, never part of them, whatever the moment of a
+// crash. The folder must exist.
+bool WriteFileAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+
+// True for a regular file (or a link to one).
+bool FileExists(const std::filesystem::path& path);
+// True once nothing is at `path` any more: removed now, or not there in the first place.
+bool RemoveFile(const std::filesystem::path& path);
+
+AsyncResult<std::optional<std::vector<std::uint8_t>>> ReadFileAsync(std::filesystem::path path);
+AsyncResult<bool> WriteFileAsync(std::filesystem::path path, std::vector<std::uint8_t> bytes);
+
+}  // namespace glimmora
