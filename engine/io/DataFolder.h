@@ -1,0 +1,21 @@
+#pragma once
+// The persistent data folder: where the preference store and other saved files live.
+#include <filesystem>
+#include <string>
+
+namespace glimmora {
+
+// $XDG_DATA_HOME/glimmora, else $HOME/.local/share/glimmora.
+std::filesystem::path DefaultDataFolder();
+
+// The folder the game uses: the one set by SetDataFolder, else the default. The app sets it once
+// at startup (from its command line), before anything reads it; an empty path restores the
+// default.
+std::filesystem::path DataFolder();
+void SetDataFolder(const std::filesystem::path& folder);
+
+// Creates `folder` with its parents when missing. Returns false, with the reason in `whyNot`
+// when given, if it cannot be created or is not a folder. Never throws.
+bool EnsureFolder(const std::filesystem::path& folder, std::string* whyNot = nullptr);
+
+}  // namespace glimmora

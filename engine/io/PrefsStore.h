@@ -1,0 +1,70 @@
+#pragma once
+// The preference store: int, float and string values by key. Every value is held in memory, so
+// reads and writes are immediate; Flush() makes the writes since the last flush durable by
+// handing only the changed keys to the backend. Reading a key as another type than it was
+// written with returns the default. Use it from the game thread only.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "engine/io/PrefsBackend.h"
+
+namespace glimmora {
+
+class PrefsStore {
+ public:
+  // Loads everything the backend holds.
+  explicit PrefsStore(std::unique_ptr<PrefsBackend> backend);
+  PrefsStore(const PrefsStore&) = delete;
+  PrefsStore& operator=(const PrefsStore&) = delete;
+
+  // The store file `prefs.db` in `dataDir`, creating the folder when missing. Never null: when
+  // the folder or the file cannot be used it logs one error line and returns an in-memory store,
+  // so the game still starts (its values are then lost at exit).
+  static std::unique_ptr<PrefsStore> OpenInFolder(const std::filesystem::path& dataDir);
+  static std::unique_ptr<PrefsStore> InMemory();
+
+  int GetInt(std::string_view key, int defaultValue = 0) const;
+  float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+  std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
+
+  void SetInt(std::string_view key, int value);
+  void SetFloat(std::string_view key, float value);
+  void SetString(std::string_view key, std::string_view value);
+
+  bool HasKey(std::string_view key) const;
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+
+  // Writes the changes since the last flush in one commit; true when they are all durable. When
+  // the backend fails (it logs why), the changes stay pending and the next flush retries them.
+  bool Flush();
+
+  // Every key with its value, in key order.
+  void ForEach(const std::function<void(const std::string& key, const PrefsValue& value)>& visit) const;
+  // {"KEY": 1, "OTHER": "text", "F": 0.5} in key order.
+  std::string DumpJson() const;
+
+  // The store the game uses. SetMain installs one (not owned; null uninstalls it); with none
+  // installed, Main() creates an in-memory store on first use.
+  static PrefsStore& Main();
+  static void SetMain(PrefsStore* store);
+
+ private:
+  template <typename T>
+  const T* Find(std::string_view key) const;
+  void Set(std::string_view key, PrefsValue value);
+  void MarkDirty(std::string_view key);
+
+  std::unique_ptr<PrefsBackend> backend;
+  PrefsMap values;
+  // Keys set or deleted since the last successful flush.
+  std::set<std::string, std::less<>> dirtyKeys;
+  // DeleteAll was called since the last successful flush.
+  bool clearAllPending = false;
+};
+
+}  // namespace glimmora
