@@ -1,0 +1,149 @@
+#include "engine/text/Font.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_GLYPH_H
+#include FT_OUTLINE_H
+#include FT_SIZES_H
+#include FT_STROKER_H
+#include <hb-ft.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstring>
+#include <system_error>
+
+#include "engine/core/Log.h"
+
+namespace glimmora {
+namespace {
+
+// "zh" matches "zh-Hans" and "zh_CN": the primary subtags are compared, ignoring case.
+bool SameLanguage(std::string_view a, std::string_view b) {
+  auto primary = [](std::string_view tag) { return tag.substr(0, tag.find_first_of("-_")); };
+  std::string_view pa = primary(a), pb = primary(b);
+  return pa.size() == pb.size() && std::equal(pa.begin(), pa.end(), pb.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+long To26Dot6(float pixels) { return std::lround(pixels * 64.0f); }
+
+}  // namespace
+
+Font::Font(FT_LibraryRec_* library, FontFaceInfo info, std::vector<std::filesystem::path> folders)
+    : library(library), info(std::move(info)), folders(std::move(folders)) {}
+
+Font::~Font() {
+  if (hbFont) hb_font_destroy(hbFont);
+  if (face) FT_Done_Face(face);
+}
+
+bool Font::Available() {
+  if (!triedOpen) {
+    triedOpen = true;
+    opened = Open();
+  }
+  return opened;
+}
+
+bool Font::Open() {
+  std::string looked;
+  for (const std::filesystem::path& folder : folders) {
+    const std::filesystem::path path = folder / info.file;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+      looked += (looked.empty() ? "" : ", ") + folder.string();
+      continue;
+    }
+    if (!library || FT_New_Face(library, path.c_str(), info.index, &face) != 0) {
+      face = nullptr;
+      Log::Error("text: font '" + info.id + "' cannot be read from " + path.string() + "; using the next face");
+      return false;
+    }
+    // Shaping runs at one pixel per font unit, so positions are exact and independent of the
+    // size a text is later drawn at; rasterising uses a second size object.
+    const FT_UShort unitsPerEm = face->units_per_EM ? face->units_per_EM : 1000;
+    if (FT_Set_Pixel_Sizes(face, 0, unitsPerEm) != 0 || FT_New_Size(face, &rasterSize) != 0) {
+      Log::Error("text: font '" + info.id + "' is not scalable; using the next face");
+      FT_Done_Face(face);
+      face = nullptr;
+      return false;
+    }
+    shapingSize = face->size;
+    hbFont = hb_ft_font_create_referenced(face);
+    int scaleX = 0, scaleY = 0;
+    hb_font_get_scale(hbFont, &scaleX, &scaleY);
+    shapingScale = scaleX > 0 ? static_cast<float>(scaleX) : 1.0f;
+    const float em = unitsPerEm;
+    metrics.ascender = face->ascender / em;
+    metrics.descender = -face->descender / em;
+    metrics.lineHeight = std::max(face->height / em, metrics.ascender + metrics.descender);
+    return true;
+  }
+  Log::Error("text: font '" + info.id + "' (" + info.file + ") not found in " + looked + "; using the next face");
+  return false;
+}
+
+bool Font::Serves(std::string_view scriptTag, std::string_view language) const {
+  if (std::find(info.scripts.begin(), info.scripts.end(), scriptTag) == info.scripts.end()) return false;
+  if (info.languages.empty()) return true;
+  return std::any_of(info.languages.begin(), info.languages.end(),
+                     [&](const std::string& own) { return SameLanguage(own, language); });
+}
+
+bool Font::HasGlyph(char32_t codePoint) const { return FT_Get_Char_Index(face, codePoint) != 0; }
+
+hb_font_t* Font::ShapingFont() {
+  FT_Activate_Size(shapingSize);
+  return hbFont;
+}
+
+bool Font::Rasterize(std::uint32_t glyph, float sizePx, float outlinePx, float dilatePx, GlyphBitmap& out) {
+  FT_Activate_Size(rasterSize);
+  const long size26 = To26Dot6(sizePx);
+  if (size26 != rasterSize26) {
+    if (FT_Set_Char_Size(face, 0, size26, 72, 72) != 0) return false;
+    rasterSize26 = size26;
+  }
+  if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0 ||
+      face->glyph->format != FT_GLYPH_FORMAT_OUTLINE) {
+    return false;
+  }
+  FT_Glyph shape = nullptr;
+  if (FT_Get_Glyph(face->glyph, &shape) != 0) return false;
+
+  bool ok = true;
+  if (dilatePx != 0) {
+    // Emboldening widens the outline by the strength in total, half on each side.
+    ok = FT_Outline_Embolden(&reinterpret_cast<FT_OutlineGlyph>(shape)->outline, To26Dot6(2 * dilatePx)) == 0;
+  }
+  if (ok && outlinePx > 0) {
+    FT_Stroker stroker = nullptr;
+    ok = FT_Stroker_New(library, &stroker) == 0;
+    if (ok) {
+      FT_Stroker_Set(stroker, To26Dot6(outlinePx), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+      ok = FT_Glyph_StrokeBorder(&shape, stroker, /*inside=*/false, /*destroy=*/true) == 0;
+      FT_Stroker_Done(stroker);
+    }
+  }
+  ok = ok && FT_Glyph_To_Bitmap(&shape, FT_RENDER_MODE_NORMAL, nullptr, /*destroy=*/true) == 0;
+  if (ok) {
+    const FT_BitmapGlyph bitmapGlyph = reinterpret_cast<FT_BitmapGlyph>(shape);
+    const FT_Bitmap& bitmap = bitmapGlyph->bitmap;
+    out.width = static_cast<int>(bitmap.width);
+    out.height = static_cast<int>(bitmap.rows);
+    out.left = bitmapGlyph->left;
+    out.top = bitmapGlyph->top;
+    out.coverage.resize(static_cast<std::size_t>(out.width) * out.height);
+    for (int y = 0; y < out.height; ++y) {
+      std::memcpy(out.coverage.data() + static_cast<std::size_t>(y) * out.width,
+                  bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch, out.width);
+    }
+  }
+  FT_Done_Glyph(shape);
+  return ok;
+}
+
+}  // namespace glimmora

@@ -1,0 +1,78 @@
+#pragma once
+// One font face of the manifest: the FreeType face, opened on first use, with a HarfBuzz font
+// for shaping and a separate FreeType size for rasterising, so neither disturbs the other.
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+#include "engine/text/FontManifest.h"
+
+struct FT_LibraryRec_;
+struct FT_FaceRec_;
+struct FT_SizeRec_;
+struct hb_font_t;
+
+namespace glimmora {
+
+// Vertical metrics in em (multiply by the pixel size).
+struct FontMetrics {
+  float ascender = 0.8f;   // above the baseline
+  float descender = 0.2f;  // below the baseline, positive
+  float lineHeight = 1.2f; // baseline to baseline
+};
+
+// A rendered glyph: 8-bit coverage rows, placed relative to the pen on the baseline.
+struct GlyphBitmap {
+  int width = 0;
+  int height = 0;
+  int left = 0;  // from the pen to the bitmap's left edge
+  int top = 0;   // from the baseline up to the bitmap's top edge
+  std::vector<std::uint8_t> coverage;
+};
+
+class Font {
+ public:
+  Font(FT_LibraryRec_* library, FontFaceInfo info, std::vector<std::filesystem::path> folders);
+  ~Font();
+  Font(const Font&) = delete;
+  Font& operator=(const Font&) = delete;
+
+  const FontFaceInfo& Info() const { return info; }
+
+  // Opens the face on the first call. False, after one error line, when the file is missing or
+  // unreadable; callers then fall back to the next face of their chain.
+  bool Available();
+  // Whether the face was meant for this script (ISO 15924 tag) and language.
+  bool Serves(std::string_view scriptTag, std::string_view language) const;
+  // Only for an available font.
+  bool HasGlyph(char32_t codePoint) const;
+  FontMetrics Metrics() const { return metrics; }
+
+  // HarfBuzz font for shaping; its positions divided by ShapingScale() are in em.
+  hb_font_t* ShapingFont();
+  float ShapingScale() const { return shapingScale; }
+
+  // Renders a glyph at sizePx with grayscale antialiasing. The face is grown by dilatePx on each
+  // side (negative thins it); with outlinePx > 0 the result is the outline shape instead: the
+  // grown face plus a band of outlinePx all around. False when the glyph cannot be rendered.
+  bool Rasterize(std::uint32_t glyph, float sizePx, float outlinePx, float dilatePx, GlyphBitmap& out);
+
+ private:
+  bool Open();
+
+  FT_LibraryRec_* library;
+  FontFaceInfo info;
+  std::vector<std::filesystem::path> folders;
+  bool opened = false;
+  bool triedOpen = false;
+  FT_FaceRec_* face = nullptr;
+  FT_SizeRec_* shapingSize = nullptr;  // one pixel per font unit: precise, size-free positions
+  FT_SizeRec_* rasterSize = nullptr;
+  long rasterSize26 = 0;  // the raster size last set, in 1/64 px
+  hb_font_t* hbFont = nullptr;
+  float shapingScale = 1;
+  FontMetrics metrics;
+};
+
+}  // namespace glimmora
