@@ -1,0 +1,123 @@
+#include "engine/platform/PhotoGallery.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/core/Log.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/Files.h"
+#include "engine/platform/PicturesFolder.h"
+
+namespace glimmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kMaxNumberedCopies = 9999;
+constexpr std::string_view kPng = ".png";
+
+bool IsSafeName(std::string_view name) {
+  return !name.empty() && name != "." && name.find('/') == std::string_view::npos &&
+         name.find("..") == std::string_view::npos && name.find('\0') == std::string_view::npos;
+}
+
+bool EndsWithPng(std::string_view name) {
+  if (name.size() < kPng.size()) return false;
+  const std::string_view tail = name.substr(name.size() - kPng.size());
+  for (std::size_t i = 0; i < kPng.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(tail[i])) != kPng[i]) return false;
+  }
+  return true;
+}
+
+// "Glimmora_3.png" for copy 0, "Glimmora_3 (n).png" for copy n.
+std::string NumberedName(std::string_view pngName, int copy) {
+  if (copy == 0) return std::string(pngName);
+  const std::string_view stem = pngName.substr(0, pngName.size() - kPng.size());
+  const std::string_view extension = pngName.substr(stem.size());
+  return std::string(stem) + " (" + std::to_string(copy) + ")" + std::string(extension);
+}
+
+enum class Placement { Placed, NameTaken, Failed };
+
+// Renames `from` to `to` unless something already is at `to`, in one step, so a picture another
+// program saves at the same moment is not replaced either.
+Placement PlaceWithoutReplacing(const fs::path& from, const fs::path& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return Placement::Placed;
+  if (errno == EINVAL || errno == ENOSYS) {
+    // The file system cannot rename that way; a hard link fails just as safely on a taken name.
+    if (::link(from.c_str(), to.c_str()) == 0) {
+      ::unlink(from.c_str());
+      return Placement::Placed;
+    }
+  }
+  if (errno == EEXIST) return Placement::NameTaken;
+  Log::Error("Gallery: cannot save " + to.string() + ": " + std::generic_category().message(errno));
+  return Placement::Failed;
+}
+
+// A hidden name in the album folder no other save uses at the same time.
+fs::path PartialPath(const fs::path& folder, std::string_view pngName) {
+  static std::atomic<unsigned> counter{0};
+  return folder / ("." + std::string(pngName) + ".saving." + std::to_string(::getpid()) + "." +
+                   std::to_string(counter.fetch_add(1)));
+}
+
+GallerySaveResult SaveIntoPictures(const Image& image, const fs::path& pictures, std::string_view album,
+                                   std::string_view fileName) {
+  if (!IsSafeName(album) || !IsSafeName(fileName)) {
+    Log::Error("Gallery: refused the name \"" + std::string(album) + "\" / \"" + std::string(fileName) +
+               "\": names must not be empty or hold '/', \"..\" or NUL");
+    return {};
+  }
+  if (image.Empty()) {
+    Log::Error("Gallery: nothing to save, the picture is empty");
+    return {};
+  }
+  const fs::path folder = pictures / fs::path(album);
+  std::string whyNot;
+  if (!EnsureFolder(folder, &whyNot)) {
+    Log::Error("Gallery: cannot create " + folder.string() + ": " + whyNot);
+    return {};
+  }
+  const std::string pngName = EndsWithPng(fileName) ? std::string(fileName) : std::string(fileName) + ".png";
+
+  // Written in full under a hidden name first, then given the first free name.
+  const fs::path partial = PartialPath(folder, pngName);
+  if (!WriteFileAtomic(partial, EncodePng(image))) return {};
+  for (int copy = 0; copy <= kMaxNumberedCopies; ++copy) {
+    const fs::path target = folder / NumberedName(pngName, copy);
+    const Placement placement = PlaceWithoutReplacing(partial, target);
+    if (placement == Placement::Placed) {
+      Log::Info("Gallery: saved " + target.string());
+      return {true, target.string()};
+    }
+    if (placement == Placement::Failed) {
+      RemoveFile(partial);
+      return {};
+    }
+  }
+  Log::Error("Gallery: no free name left for " + (folder / pngName).string());
+  RemoveFile(partial);
+  return {};
+}
+
+}  // namespace
+
+GallerySaveResult SaveImageToGallery(const Image& image, std::string_view album, std::string_view fileName) {
+  return SaveIntoPictures(image, PicturesFolder(), album, fileName);
+}
+
+AsyncResult<GallerySaveResult> SaveImageToGalleryAsync(Image image, std::string album, std::string fileName) {
+  return RunAsync([image = std::move(image), pictures = PicturesFolder(), album = std::move(album),
+                   fileName = std::move(fileName)] { return SaveIntoPictures(image, pictures, album, fileName); });
+}
+
+}  // namespace glimmora
