@@ -69,6 +69,7 @@ void Tree::RunFrame(double realDelta) {
   time.Advance(realDelta);
   if (phases.input) phases.input();
   routines.ResumeWaiting();
+  tweens.Update();
   RunFrameHooks();
   if (phases.layout) phases.layout();
   if (phases.draw) phases.draw();
@@ -119,6 +120,7 @@ void Tree::Free(Node& node) {
     child->parent = nullptr;
     Free(*child);
   }
+  tweens.EraseTarget(node.id);
   Slot& slot = slots[node.id.index];
   if (++slot.generation == 0) slot.generation = 1;  // 0 is reserved for "no node"
   freeSlots.push_back(node.id.index);

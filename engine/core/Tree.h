@@ -1,5 +1,5 @@
 #pragma once
-// The screen tree: owns every node, the clocks, the routines, and the one function that fixes
+// The screen tree: owns every node, the clocks, the routines, the tweens, and the one function that fixes
 // the order of a frame.
 #include <cstdint>
 #include <functional>
@@ -10,6 +10,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
+#include "engine/core/TweenRunner.h"
 
 namespace glimmora {
 
@@ -74,6 +75,7 @@ class Tree {
 
   Time time;
   RoutineScheduler routines{time};
+  TweenRunner tweens{*this};
   FramePhases phases;
 
  private:

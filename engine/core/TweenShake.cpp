@@ -30,27 +30,37 @@ Vec3 TurnBack(Vec3 direction, float maxTurn) {
 
 }  // namespace
 
-void TweenShake::Build(float duration) {
-  const int swings = std::max(1, static_cast<int>(std::lround(static_cast<float>(vibrato) * duration)));
-  const float maxTurn = std::clamp(randomness, 0.0f, 180.0f) * kDegToRad;
-  // Swing directions are unit vectors scaled per axis by the strength; they start along the
-  // axes that shake, so a shake without randomness reaches its full strength every time.
+void TweenShake::Begin(float duration) {
+  swings = std::max(1, static_cast<int>(std::lround(static_cast<float>(vibrato) * duration)));
+  // Swing directions are scaled per axis by the strength. The first one runs along the axes
+  // that shake, so a shake without randomness reaches its full strength every time.
   const Vec3 axes{strength.x != 0 ? 1.0f : 0.0f, strength.y != 0 ? 1.0f : 0.0f, strength.z != 0 ? 1.0f : 0.0f};
-  Vec3 direction = Length(axes) > 0 ? axes * (-1 / Length(axes)) : Vec3{0, 0, -1};
-  points.assign(1, Vec3{});
-  for (int swing = 1; swing <= swings; ++swing) {
-    direction = TurnBack(direction, maxTurn);
-    const float fade = fadeOut ? 1 - static_cast<float>(swing) / static_cast<float>(swings + 1) : 1;
-    points.push_back(PerAxis(strength, direction) * fade);
-  }
-  points.push_back(Vec3{});
+  direction = Length(axes) > 0 ? axes * (-1 / Length(axes)) : Vec3{0, 0, -1};
+  segment = 0;
+  segmentStart = {};
+  segmentEnd = Swing(1);
 }
 
-Vec3 TweenShake::Offset(float progress) const {
-  if (points.size() < 2 || progress <= 0 || progress >= 1) return {};
-  const float at = progress * static_cast<float>(points.size() - 1);
-  const std::size_t segment = std::min(static_cast<std::size_t>(at), points.size() - 2);
-  return Lerp(points[segment], points[segment + 1], at - static_cast<float>(segment));
+// The end of swing `index` (1..swings); index swings + 1 is the way back to zero.
+Vec3 TweenShake::Swing(int index) {
+  if (index > swings) return {};
+  direction = TurnBack(direction, std::clamp(randomness, 0.0f, 180.0f) * kDegToRad);
+  const float fade = fadeOut ? 1 - static_cast<float>(index) / static_cast<float>(swings + 1) : 1;
+  return PerAxis(strength, direction) * fade;
+}
+
+void TweenShake::NextSegment() {
+  ++segment;
+  segmentStart = segmentEnd;
+  segmentEnd = Swing(segment + 1);
+}
+
+Vec3 TweenShake::Offset(float progress) {
+  if (swings == 0 || progress <= 0 || progress >= 1) return {};
+  const float at = progress * static_cast<float>(swings + 1);
+  const int target = std::min(static_cast<int>(at), swings);
+  while (segment < target) NextSegment();
+  return Lerp(segmentStart, segmentEnd, std::clamp(at - static_cast<float>(segment), 0.0f, 1.0f));
 }
 
 }  // namespace glimmora
