@@ -1,6 +1,6 @@
 #pragma once
-// The screen tree: owns every node, the clocks, the routines, the tweens, and the one function that fixes
-// the order of a frame.
+// The screen tree: owns every node, the clocks, the routines, the tweens, and the one function
+// that fixes the order of a frame.
 #include <cstdint>
 #include <functional>
 #include <memory>

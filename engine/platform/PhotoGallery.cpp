@@ -66,8 +66,13 @@ Placement PlaceWithoutReplacing(const fs::path& from, const fs::path& to) {
 // A hidden name in the album folder no other save uses at the same time.
 fs::path PartialPath(const fs::path& folder, std::string_view pngName) {
   static std::atomic<unsigned> counter{0};
-  return folder / ("." + std::string(pngName) + ".saving." + std::to_string(::getpid()) + "." +
-                   std::to_string(counter.fetch_add(1)));
+  std::string name = ".";
+  name += pngName;
+  name += ".saving.";
+  name += std::to_string(::getpid());
+  name += '.';
+  name += std::to_string(counter.fetch_add(1));
+  return folder / name;
 }
 
 GallerySaveResult SaveIntoPictures(const Image& image, const fs::path& pictures, std::string_view album,
