@@ -41,10 +41,15 @@ AssetLoader::AssetLoader(std::vector<std::filesystem::path> roots) : roots(std::
 
 AssetLoader& AssetLoader::Main() {
   if (mainLoader) return *mainLoader;
-  static AssetLoader fallback({[] {
-    const char* folder = std::getenv("GLIMMORA_CONTENT_DIR");
-    return folder && *folder ? std::filesystem::path(folder) : std::filesystem::current_path() / "content";
-  }()});
+  // Without one installed: the baked folder (if named) and the content folder from the
+  // environment, as the test runs set them, else ./content.
+  static AssetLoader fallback([] {
+    std::vector<std::filesystem::path> roots;
+    if (const char* baked = std::getenv("GLIMMORA_BAKED_DIR"); baked && *baked) roots.emplace_back(baked);
+    const char* content = std::getenv("GLIMMORA_CONTENT_DIR");
+    roots.push_back(content && *content ? std::filesystem::path(content) : std::filesystem::current_path() / "content");
+    return roots;
+  }());
   return fallback;
 }
 

@@ -29,8 +29,9 @@ class AssetLoader {
  public:
   explicit AssetLoader(std::vector<std::filesystem::path> roots);
 
-  // The loader the game uses. Until SetMain is called: the folder named by the environment
-  // variable GLIMMORA_CONTENT_DIR, or "content" in the working folder.
+  // The loader the game uses. Until SetMain is called: the folders named by the environment
+  // variables GLIMMORA_BAKED_DIR (if set) and GLIMMORA_CONTENT_DIR (else "content" in the
+  // working folder), in that order.
   static AssetLoader& Main();
   // The loader stays owned by the caller; nullptr goes back to the default.
   static void SetMain(AssetLoader* loader);
