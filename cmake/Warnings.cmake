@@ -3,6 +3,11 @@
 add_library(glimmora_options INTERFACE)
 target_compile_options(glimmora_options INTERFACE -Wall -Wextra -Wpedantic -Wnon-virtual-dtor
   -Wimplicit-fallthrough)
+# GCC 12 reports -Wrestrict inside std::string concatenation at -O3 where nothing overlaps
+# (GCC bug 105329); the warning stays on for other compilers and versions.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(glimmora_options INTERFACE -Wno-restrict)
+endif()
 if(GLIMMORA_WERROR)
   target_compile_options(glimmora_options INTERFACE -Werror)
 endif()

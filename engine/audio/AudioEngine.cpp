@@ -1,0 +1,130 @@
+#include "engine/audio/AudioEngine.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace glimmora {
+namespace {
+
+constexpr int kDeviceBufferFrames = 1024;
+
+void MixCallback(void* renderer, Uint8* stream, int bytes) {
+  static_cast<AudioRenderer*>(renderer)->Render(reinterpret_cast<float*>(stream),
+                                                bytes / static_cast<int>(sizeof(float) * kAudioChannels));
+}
+
+bool NoDevice(const char* reason) {
+  Log::Info(std::string("Audio: no output device (") + (reason && *reason ? reason : "unknown reason") +
+            "), running silent");
+  return false;
+}
+
+}  // namespace
+
+AudioEngine::AudioEngine() : renderer(std::make_unique<AudioRenderer>()), mixer(*this) {}
+
+AudioEngine::~AudioEngine() { Close(); }
+
+bool AudioEngine::Open() {
+  if (IsOpen()) return true;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return NoDevice(SDL_GetError());
+  SDL_AudioSpec wanted{};
+  wanted.freq = kAudioSampleRate;
+  wanted.format = AUDIO_F32SYS;
+  wanted.channels = kAudioChannels;
+  wanted.samples = kDeviceBufferFrames;
+  wanted.callback = MixCallback;
+  wanted.userdata = renderer.get();
+  SDL_AudioSpec obtained{};
+  // Any other format the device wants is converted by SDL; only the buffer size may differ.
+  device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
+  if (device == 0) {
+    const std::string reason = SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return NoDevice(reason.c_str());
+  }
+  SDL_PauseAudioDevice(device, 0);
+  Log::Info("Audio: output on " + std::string(SDL_GetCurrentAudioDriver()) + ", " +
+            std::to_string(obtained.samples) + "-frame buffer");
+  return true;
+}
+
+void AudioEngine::Close() {
+  if (!IsOpen()) return;
+  SDL_CloseAudioDevice(device);  // returns once the callback has finished for good
+  device = 0;
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  TakeBackClips();
+}
+
+void AudioEngine::Update(const Time& time) {
+  if (!IsOpen()) {
+    // A long stall (the app suspended) is not caught up, just as a device would not either.
+    constexpr float kLongestCatchUp = 1.0f;
+    const float seconds = time.unscaledDeltaTime > 0 ? std::min(time.unscaledDeltaTime, kLongestCatchUp) : 0.0f;
+    pendingFrames += static_cast<double>(seconds) * kAudioSampleRate;
+    std::int64_t frames = static_cast<std::int64_t>(std::floor(pendingFrames));
+    pendingFrames -= static_cast<double>(frames);
+    while (frames > 0) {
+      const int block = static_cast<int>(std::min<std::int64_t>(frames, AudioRenderer::kBlockFrames));
+      renderer->Render(discarded.data(), block);
+      frames -= block;
+    }
+  }
+  TakeBackClips();
+}
+
+void AudioEngine::Render(std::span<float> out) {
+  std::fill(out.begin(), out.end(), 0.0f);
+  if (IsOpen()) return;
+  renderer->Render(out.data(), static_cast<int>(out.size() / kAudioChannels));
+  TakeBackClips();
+}
+
+bool AudioEngine::Post(const AudioCommand& command) { return Queued(renderer->Post(command)); }
+
+bool AudioEngine::PostPlay(const AudioCommand& command, const std::shared_ptr<const AudioClip>& clip) {
+  TakeBackClips();
+  // Every clip out comes back through the return ring, so never more are out than it holds.
+  if (!Queued(clipsOut < static_cast<int>(AudioRenderer::kQueueCapacity) && renderer->Post(command))) return false;
+  Retained& entry = retained[clip.get()];
+  entry.clip = clip;
+  ++entry.uses;
+  ++clipsOut;
+  return true;
+}
+
+bool AudioEngine::Queued(bool queued) {
+  if (!queued && !queueFullReported) Log::Error("Audio: command queue full, dropping commands");
+  queueFullReported = !queued;
+  return queued;
+}
+
+void AudioEngine::TakeBackClips() {
+  const AudioClip* clip = nullptr;
+  while (renderer->TakeReleased(clip)) {
+    const auto found = retained.find(clip);
+    if (--found->second.uses == 0) retained.erase(found);
+    --clipsOut;
+  }
+}
+
+int AudioEngine::AcquireSource() {
+  const auto free = std::find(sourceTaken.begin(), sourceTaken.end(), false);
+  if (free == sourceTaken.end()) {
+    Log::Error("Audio: more than " + std::to_string(AudioRenderer::kMaxSources) +
+               " sources; the new one stays silent");
+    return -1;
+  }
+  *free = true;
+  return static_cast<int>(free - sourceTaken.begin());
+}
+
+void AudioEngine::ReleaseSource(int source) { sourceTaken[source] = false; }
+
+}  // namespace glimmora
