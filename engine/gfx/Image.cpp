@@ -43,9 +43,7 @@ std::optional<Image> DecodePng(std::span<const std::uint8_t> bytes) {
   return image;
 }
 
-std::vector<std::uint8_t> EncodePng(const Image& image) {
-  std::vector<std::uint8_t> out;
-  if (image.Empty()) return out;
+std::vector<std::uint8_t> StraightAlphaPixels(const Image& image) {
   std::vector<std::uint8_t> straight(image.pixels.size());
   for (std::size_t i = 0; i < image.pixels.size(); i += 4) {
     const unsigned a = image.pixels[i + 3];
@@ -54,6 +52,13 @@ std::vector<std::uint8_t> EncodePng(const Image& image) {
     }
     straight[i + 3] = static_cast<std::uint8_t>(a);
   }
+  return straight;
+}
+
+std::vector<std::uint8_t> EncodePng(const Image& image) {
+  std::vector<std::uint8_t> out;
+  if (image.Empty()) return out;
+  const std::vector<std::uint8_t> straight = StraightAlphaPixels(image);
   stbi_write_png_to_func(
       [](void* context, void* data, int size) {
         auto* bytes = static_cast<std::vector<std::uint8_t>*>(context);

@@ -29,6 +29,9 @@ struct Image {
 
 // PNG bytes → premultiplied image; none when the bytes are not a readable PNG.
 std::optional<Image> DecodePng(std::span<const std::uint8_t> bytes);
+// The pixels with straight alpha, as PNG files and some renderers want them (a fully
+// transparent pixel becomes 0, 0, 0, 0).
+std::vector<std::uint8_t> StraightAlphaPixels(const Image& image);
 // Premultiplied image → PNG bytes (straight alpha, as PNG expects).
 std::vector<std::uint8_t> EncodePng(const Image& image);
 

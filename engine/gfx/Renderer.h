@@ -1,0 +1,27 @@
+#pragma once
+// What the frame loop draws through: the SDL renderer for a window or the software renderer for
+// headless runs. Both blend with premultiplied alpha (result = source + target × (1 − source
+// alpha), with each vertex tint premultiplied too) and sample textures bilinearly, clamped to
+// the edge, so they paint the same picture.
+#include "engine/core/Math.h"
+#include "engine/gfx/DrawList.h"
+#include "engine/gfx/Image.h"
+
+namespace glimmora {
+
+class Renderer {
+ public:
+  virtual ~Renderer() = default;
+
+  virtual int Width() const = 0;  // target size in pixels
+  virtual int Height() const = 0;
+
+  // Fills the whole target with a straight (not premultiplied) colour.
+  virtual void Clear(Color color) = 0;
+  // Paints the list's commands in order over what the target holds.
+  virtual void Draw(const DrawList& list) = 0;
+  // What the target holds now, as premultiplied RGBA; empty (with a log line) if it cannot be read.
+  virtual Image ReadTarget() = 0;
+};
+
+}  // namespace glimmora

@@ -1,0 +1,25 @@
+#include "engine/gfx/ScreenCapture.h"
+
+#include "engine/core/Log.h"
+
+namespace glimmora {
+
+Image CaptureScreen(Renderer& renderer) { return renderer.ReadTarget(); }
+
+Image CaptureScreen(Renderer& renderer, IntRect region) {
+  const Image screen = renderer.ReadTarget();
+  if (screen.Empty()) return {};
+  Image part = screen.Crop(region.x, region.y, region.width, region.height);
+  if (part.Empty()) Log::Error("ScreenCapture: the region to capture is off screen");
+  return part;
+}
+
+std::vector<std::uint8_t> CaptureScreenPng(Renderer& renderer, IntRect region) {
+  const Image part = CaptureScreen(renderer, region);
+  if (part.Empty()) return {};
+  std::vector<std::uint8_t> png = EncodePng(part);
+  if (png.empty()) Log::Error("ScreenCapture: cannot encode the capture as PNG");
+  return png;
+}
+
+}  // namespace glimmora

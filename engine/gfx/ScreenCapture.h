@@ -1,0 +1,20 @@
+#pragma once
+// Screenshots: what a renderer has drawn this frame, whole or cropped, as a picture or PNG bytes.
+// Take them at the end of a frame, after the draw list is drawn and before it is presented.
+#include <cstdint>
+#include <vector>
+
+#include "engine/gfx/Image.h"
+#include "engine/gfx/Rect.h"
+#include "engine/gfx/Renderer.h"
+
+namespace glimmora {
+
+// The whole target (premultiplied RGBA); empty, with a log line, when it cannot be read.
+Image CaptureScreen(Renderer& renderer);
+// The part of the target inside `region`; empty, with a log line, when nothing of it is on screen.
+Image CaptureScreen(Renderer& renderer, IntRect region);
+// The part inside `region` as PNG bytes; empty, with a log line, on failure.
+std::vector<std::uint8_t> CaptureScreenPng(Renderer& renderer, IntRect region);
+
+}  // namespace glimmora

@@ -1,0 +1,28 @@
+#include "engine/ui/UiSystem.h"
+
+#include "engine/ui/Canvas.h"
+
+namespace glimmora {
+
+UiSystem::UiSystem(Tree& tree, Vec2 screenPixels)
+    : events(tree),
+      drawList(static_cast<int>(screenPixels.x), static_cast<int>(screenPixels.y)),
+      screen(screenPixels) {}
+
+void UiSystem::SetScreenSize(Vec2 pixels) { screen = pixels; }
+
+void UiSystem::Layout() {
+  for (Canvas* canvas : Canvas::All()) {
+    canvas->screenSize = screen;
+    if (canvas->Visible()) canvas->Layout();
+  }
+}
+
+void UiSystem::BuildDrawList() {
+  drawList.Clear(static_cast<int>(screen.x), static_cast<int>(screen.y));
+  for (Canvas* canvas : Canvas::All()) {
+    if (canvas->Visible()) canvas->Draw(drawList);
+  }
+}
+
+}  // namespace glimmora

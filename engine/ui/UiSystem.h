@@ -1,0 +1,30 @@
+#pragma once
+// The UI's part of a frame, for the app to hook into its tree: pointer input to the event
+// system, layout of every canvas, and one draw list of all canvases in creation order.
+#include "engine/core/Math.h"
+#include "engine/gfx/DrawList.h"
+#include "engine/ui/EventSystem.h"
+
+namespace glimmora {
+
+class Tree;
+
+class UiSystem {
+ public:
+  UiSystem(Tree& tree, Vec2 screenPixels);
+
+  // Every canvas follows the screen's size in pixels.
+  void SetScreenSize(Vec2 pixels);
+  Vec2 ScreenSize() const { return screen; }
+  void Layout();
+  // Refills `drawList` (keeping its memory) with every visible canvas.
+  void BuildDrawList();
+
+  EventSystem events;
+  DrawList drawList;
+
+ private:
+  Vec2 screen;
+};
+
+}  // namespace glimmora

@@ -1,0 +1,54 @@
+#include "engine/ui/UiText.h"
+
+#include <cmath>
+
+#include "engine/text/TextEngine.h"
+#include "engine/ui/UiContext.h"
+
+namespace glimmora {
+
+TextStyle UiText::PixelStyle(float scale) const {
+  TextStyle pixelStyle = style;
+  pixelStyle.size *= scale;
+  pixelStyle.minSize *= scale;
+  pixelStyle.maxSize *= scale;
+  pixelStyle.color = {1, 1, 1, 1};  // tinted at draw time, so colour changes cost nothing
+  return pixelStyle;
+}
+
+Vec2 UiText::PreferredSize(float width, float scale) const {
+  UiContext& context = UiContext::Main();
+  if (!context.text || text.empty() || scale <= 0) return {};
+  const Vec2 pixels = context.text->Layout(text, PixelStyle(scale), {width * scale, 0})->size;
+  // Whole pixels and one to spare, so rounding never wraps the last word when it is drawn.
+  return {(std::ceil(pixels.x) + 1) / scale, std::ceil(pixels.y) / scale};
+}
+
+void UiText::Draw(const GraphicDraw& draw) {
+  UiContext& context = UiContext::Main();
+  if (!context.text || text.empty()) return;
+  const Rect rect = LocalRect();
+  // Shape at the size the text has on screen, so glyphs are crisp at any canvas scale.
+  const Vec2 box{rect.width * draw.scale, rect.height * draw.scale};
+  const TextStyle pixelStyle = PixelStyle(draw.scale);
+  if (!layout || text != layoutText || !(pixelStyle == layoutStyle) || !(box == layoutBox)) {
+    layout = context.text->Layout(text, pixelStyle, box);
+    layoutText = text;
+    layoutStyle = pixelStyle;
+    layoutBox = box;
+  }
+  const float toUnits = 1.0f / draw.scale;
+  const Color face = DrawColor();
+  for (std::size_t i = 0; i < layout->quads.size(); ++i) {
+    const GlyphQuad& quad = layout->quads[i];
+    const bool outline = static_cast<int>(i) < layout->outlineQuadCount;
+    const Color tint = outline ? Color{quad.color.r, quad.color.g, quad.color.b, quad.color.a * face.a} : face;
+    DrawRect(draw,
+             {rect.x + quad.min.x * toUnits, rect.y + quad.min.y * toUnits, (quad.max.x - quad.min.x) * toUnits,
+              (quad.max.y - quad.min.y) * toUnits},
+             {quad.uvMin.x, quad.uvMin.y, quad.uvMax.x - quad.uvMin.x, quad.uvMax.y - quad.uvMin.y}, tint,
+             context.GlyphPage(quad.page));
+  }
+}
+
+}  // namespace glimmora

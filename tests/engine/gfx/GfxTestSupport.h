@@ -1,0 +1,70 @@
+#pragma once
+// Small helpers shared by the graphics tests: solid pictures, pixel reads, an SDL software
+// renderer over a memory surface, and writing pictures out for a person to look at.
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/gfx/Image.h"
+#include "engine/gfx/Rgba8.h"
+
+namespace glimmora::gfxtest {
+
+inline Image SolidImage(int width, int height, Rgba8 premultiplied) {
+  Image image(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      std::uint8_t* p = image.Pixel(x, y);
+      p[0] = premultiplied.r;
+      p[1] = premultiplied.g;
+      p[2] = premultiplied.b;
+      p[3] = premultiplied.a;
+    }
+  }
+  return image;
+}
+
+inline Rgba8 PixelAt(const Image& image, int x, int y) {
+  const std::uint8_t* p = image.Pixel(x, y);
+  return {p[0], p[1], p[2], p[3]};
+}
+
+// The largest difference over the four channels.
+inline int Difference(Rgba8 a, Rgba8 b) {
+  return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+}
+
+// SDL's software renderer drawing into a surface in memory: no display needed.
+class SdlSurfaceTarget {
+ public:
+  SdlSurfaceTarget(int width, int height)
+      : surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)),
+        renderer(surface ? SDL_CreateSoftwareRenderer(surface) : nullptr) {}
+  ~SdlSurfaceTarget() {
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+  }
+  SdlSurfaceTarget(const SdlSurfaceTarget&) = delete;
+  SdlSurfaceTarget& operator=(const SdlSurfaceTarget&) = delete;
+
+  SDL_Renderer* Renderer() const { return renderer; }
+
+ private:
+  SDL_Surface* surface;
+  SDL_Renderer* renderer;
+};
+
+// Writes `image` as `name`.png into the folder named by GLIMMORA_TEST_OUT, when that is set.
+inline void WriteForInspection(const Image& image, const std::string& name) {
+  const char* folder = std::getenv("GLIMMORA_TEST_OUT");
+  if (!folder || !*folder) return;
+  std::filesystem::create_directories(folder);
+  const std::vector<std::uint8_t> png = EncodePng(image);
+  std::ofstream(std::filesystem::path(folder) / (name + ".png"), std::ios::binary)
+      .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+}
+
+}  // namespace glimmora::gfxtest
