@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <random>
 #include <string>
@@ -52,7 +53,7 @@ Image Blob(int size, Color colour, float roundness) {
       colour.a = std::clamp((1.0f - r) * 4.0f, 0.0f, 1.0f);
       const Rgba8 c = PremultipliedRgba8(colour);
       std::uint8_t* p = image.Pixel(x, y);
-      p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
+      std::memcpy(p, &c, 4);
     }
   }
   return image;

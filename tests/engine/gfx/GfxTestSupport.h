@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -15,15 +16,7 @@ namespace glimmora::gfxtest {
 
 inline Image SolidImage(int width, int height, Rgba8 premultiplied) {
   Image image(width, height);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      std::uint8_t* p = image.Pixel(x, y);
-      p[0] = premultiplied.r;
-      p[1] = premultiplied.g;
-      p[2] = premultiplied.b;
-      p[3] = premultiplied.a;
-    }
-  }
+  for (std::size_t i = 0; i < image.pixels.size(); i += 4) std::memcpy(&image.pixels[i], &premultiplied, 4);
   return image;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/gfx/ScreenCapture.h"
@@ -29,7 +30,7 @@ Image SoftDisc(int size) {
       const float alpha = std::clamp((1.0f - r) * 3.0f, 0.0f, 1.0f);
       const Rgba8 c = PremultipliedRgba8({1.0f, 0.55f, 0.1f, alpha});
       std::uint8_t* p = disc.Pixel(x, y);
-      p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
+      std::memcpy(p, &c, 4);
     }
   }
   return disc;
