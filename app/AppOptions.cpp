@@ -1,34 +1,81 @@
 #include "app/AppOptions.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 
 namespace glimmora {
 namespace {
 
+constexpr int kMaxSide = 8192;
+
+constexpr std::array<std::string_view, 9> kValueOptions{"--data-dir", "--system-language", "--seed",
+                                                        "--clock",    "--script",          "--out",
+                                                        "--frames",   "--size",            kContinueAtLineOption};
+
 template <class T>
-bool ParseNumber(const std::string& text, T& out) {
+bool ParseNumber(std::string_view text, T& out) {
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, out);
-  return ec == std::errc() && ptr == end;
+  return !text.empty() && ec == std::errc() && ptr == end;
+}
+
+// "WxH" with both sides in 1..kMaxSide.
+bool ParseSize(std::string_view text, PixelSize& out) {
+  const std::size_t x = text.find('x');
+  if (x == std::string_view::npos) return false;
+  PixelSize size;
+  if (!ParseNumber(text.substr(0, x), size.width) || !ParseNumber(text.substr(x + 1), size.height)) return false;
+  if (size.width < 1 || size.height < 1 || size.width > kMaxSide || size.height > kMaxSide) return false;
+  out = size;
+  return true;
+}
+
+// Checks the options that only make sense together.
+bool CheckCombination(const AppOptions& options, std::string& error) {
+  if (!options.script.empty() && !options.headless) {
+    error = "--script runs headless: add --headless";
+  } else if (!options.script.empty() && options.frames) {
+    error = "--frames and --script cannot be used together (the script decides how many frames run)";
+  } else if (options.continueAtLine > 0 && options.script.empty()) {
+    error = std::string(kContinueAtLineOption) + " is only for a restarted --script run";
+  } else {
+    return true;
+  }
+  return false;
 }
 
 }  // namespace
 
+bool OptionTakesValue(std::string_view option) {
+  return std::find(kValueOptions.begin(), kValueOptions.end(), option) != kValueOptions.end();
+}
+
 const char* AppUsage() {
   return "usage: glimmora [options]\n"
-         "  --headless               run without a window on the software renderer (the default for now)\n"
+         "  --headless               run without a window on the software renderer, in fixed 1/60 s steps\n"
          "  --data-dir DIR           keep saved progress in DIR instead of the persistent data folder\n"
          "  --system-language NAME   act as if the device language were NAME (\"Portuguese\" or \"pt_BR\")\n"
          "  --seed N                 seed every random choice with N\n"
-         "  --frames N               run N frames of 1/60 s, then stop (default 60)\n"
-         "  --dump-prefs             print the stored preferences as JSON when done\n"
-         "  --help                   show this text\n";
+         "  --clock YYYY-MM-DDTHH:MM:SS\n"
+         "                           start the game's local clock at that moment (it then runs with the game)\n"
+         "  --script FILE            run the scenario FILE, then exit (needs --headless; 0 when it passes)\n"
+         "  --out DIR                where screenshots and dumps go (default ./out); headless runs also\n"
+         "                           export gallery pictures to DIR/Pictures, never to your Pictures folder\n"
+         "  --dump-tree              when done, write the visible screen tree to DIR/tree.txt\n"
+         "  --dump-prefs             when done, write the stored preferences as JSON to DIR/prefs.json\n"
+         "  --frames N               run N frames, then exit (headless default: 60; window: until closed)\n"
+         "  --size WxH               screen size in pixels (default 540x960)\n"
+         "  --help                   show this text\n"
+         "internal:\n"
+         "  --continue-at-line N     how a scenario's restart command resumes the script at line N\n";
 }
 
 std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, std::string& error) {
   AppOptions options;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
+    // The option's value, or none (with the error set) when the command line ends first.
     auto value = [&]() -> const std::string* {
       if (i + 1 >= args.size()) {
         error = arg + " needs a value";
@@ -36,39 +83,59 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
       }
       return &args[++i];
     };
+    // A value that failed its check.
+    auto bad = [&](const std::string& v, const char* expected) {
+      error = arg + " needs " + expected + ", not \"" + v + "\"";
+      return std::nullopt;
+    };
     if (arg == "--headless") {
       options.headless = true;
     } else if (arg == "--dump-prefs") {
       options.dumpPrefs = true;
+    } else if (arg == "--dump-tree") {
+      options.dumpTree = true;
     } else if (arg == "--help" || arg == "-h") {
       options.help = true;
-    } else if (arg == "--data-dir") {
+    } else if (arg == "--data-dir" || arg == "--system-language" || arg == "--script" || arg == "--out") {
       const std::string* v = value();
       if (!v) return std::nullopt;
-      options.dataDir = *v;
-    } else if (arg == "--system-language") {
-      const std::string* v = value();
-      if (!v) return std::nullopt;
-      options.systemLanguage = *v;
+      if (v->empty()) return bad(*v, "a value");
+      std::string& field = arg == "--data-dir"          ? options.dataDir
+                           : arg == "--system-language" ? options.systemLanguage
+                           : arg == "--script"          ? options.script
+                                                        : options.outDir;
+      field = *v;
     } else if (arg == "--seed") {
       const std::string* v = value();
+      if (!v) return std::nullopt;
       unsigned long long seed = 0;
-      if (!v || !ParseNumber(*v, seed)) {
-        if (v) error = "--seed needs a whole number, not \"" + *v + "\"";
-        return std::nullopt;
-      }
+      if (!ParseNumber(*v, seed)) return bad(*v, "a whole number");
       options.seed = seed;
+    } else if (arg == "--clock") {
+      const std::string* v = value();
+      if (!v) return std::nullopt;
+      options.clock = ParseLocalTime(*v);
+      if (!options.clock) return bad(*v, "a local time YYYY-MM-DDTHH:MM:SS");
     } else if (arg == "--frames") {
       const std::string* v = value();
-      if (!v || !ParseNumber(*v, options.frames) || options.frames < 0) {
-        if (v) error = "--frames needs a whole number of frames, not \"" + *v + "\"";
-        return std::nullopt;
-      }
+      if (!v) return std::nullopt;
+      int frames = 0;
+      if (!ParseNumber(*v, frames) || frames < 0) return bad(*v, "a whole number of frames");
+      options.frames = frames;
+    } else if (arg == "--size") {
+      const std::string* v = value();
+      if (!v) return std::nullopt;
+      if (!ParseSize(*v, options.size)) return bad(*v, "WIDTHxHEIGHT in pixels, such as 540x960");
+    } else if (arg == kContinueAtLineOption) {
+      const std::string* v = value();
+      if (!v) return std::nullopt;
+      if (!ParseNumber(*v, options.continueAtLine) || options.continueAtLine < 1) return bad(*v, "a line number");
     } else {
       error = "unknown option " + arg;
       return std::nullopt;
     }
   }
+  if (!CheckCombination(options, error)) return std::nullopt;
   return options;
 }
 

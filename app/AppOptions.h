@@ -2,21 +2,38 @@
 // The game's command line.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "engine/platform/AppShell.h"
+#include "engine/platform/WallClock.h"
 
 namespace glimmora {
 
 struct AppOptions {
-  bool headless = true;  // the only mode until the window exists
-  std::string dataDir;   // empty: the default persistent data folder
+  bool headless = false;
+  std::string dataDir;  // empty: the default persistent data folder
   std::string systemLanguage;
   std::optional<unsigned long long> seed;
-  int frames = 60;
+  std::optional<LocalTime> clock;  // the wall clock's start; none: the system clock
+  std::string script;              // a scenario to run (headless only)
+  std::string outDir = "out";      // screenshots, dumps, exported pictures of headless runs
+  bool dumpTree = false;
   bool dumpPrefs = false;
+  std::optional<int> frames;  // none: headless runs 60 frames, the window runs until closed
+  PixelSize size{540, 960};
   bool help = false;
+  // Internal: a scenario restarted by its `restart` command continues at this script line.
+  int continueAtLine = 0;
 };
 
-// Parses argv; on a bad option returns none and sets `error`.
+// The internal option a restarted scenario gets (see AppOptions::continueAtLine).
+inline constexpr const char* kContinueAtLineOption = "--continue-at-line";
+
+// True for the options followed by a value ("--data-dir DIR").
+bool OptionTakesValue(std::string_view option);
+
+// Parses argv (without the program name); on a bad option returns none and sets `error`.
 std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, std::string& error);
 const char* AppUsage();
 

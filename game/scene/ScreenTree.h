@@ -1,10 +1,14 @@
 #pragma once
 // Builds the game's one screen tree, the way a layout editor would: the persistent managers
-// first, then (as the screens arrive) every panel, each shown or hidden as the game starts.
+// first, then the root canvas with the navigator and every panel, each shown or hidden as the
+// game starts (only the loading screen shows, with the offline overlay idle above it).
+#include "engine/core/Math.h"
 #include "engine/core/Tree.h"
 
 namespace glimmora {
 
-void BuildScreenTree(Tree& tree);
+// `screenPixels` is the size of the screen the canvas starts on: the tablet scaling rule reads
+// it when the tree is created.
+void BuildScreenTree(Tree& tree, Vec2 screenPixels = {540, 960});
 
 }  // namespace glimmora

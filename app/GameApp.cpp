@@ -1,0 +1,276 @@
+#include "app/GameApp.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "app/automation/RestartArgs.h"
+#include "app/automation/ScenarioRunner.h"
+#include "app/automation/TreeDump.h"
+#include "engine/assets/AssetLoader.h"
+#include "engine/core/FixedStepDriver.h"
+#include "engine/core/Random.h"
+#include "engine/core/Tree.h"
+#include "engine/gfx/ScreenCapture.h"
+#include "engine/gfx/SdlRenderer.h"
+#include "engine/gfx/SoftwareRenderer.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/Files.h"
+#include "engine/io/PrefsStore.h"
+#include "engine/localization/Localization.h"
+#include "engine/platform/AppLifecycle.h"
+#include "engine/platform/FrameLoop.h"
+#include "engine/platform/FrameRate.h"
+#include "engine/platform/PicturesFolder.h"
+#include "engine/platform/SystemLanguage.h"
+#include "engine/platform/WallClock.h"
+#include "engine/text/TextEngine.h"
+#include "engine/ui/UiSystem.h"
+#include "game/scene/ScreenTree.h"
+
+namespace glimmora {
+namespace {
+
+constexpr int kDefaultHeadlessFrames = 60;
+constexpr Color kBackground{0, 0, 0, 1};
+
+// The folder named by environment variable `variable` when it is set, else `built`.
+std::filesystem::path FolderFromEnvironment(const char* variable, const char* built) {
+  const char* fromEnvironment = std::getenv(variable);
+  return fromEnvironment && *fromEnvironment ? fromEnvironment : built;
+}
+
+// Where assets are looked up: the pictures this build baked first, then the authored content.
+// Each is the folder this build was made with unless the environment names another.
+std::vector<std::filesystem::path> AssetRoots() {
+  return {FolderFromEnvironment("GLIMMORA_BAKED_DIR", GLIMMORA_BAKED_DIR),
+          FolderFromEnvironment("GLIMMORA_CONTENT_DIR", GLIMMORA_CONTENT_DIR)};
+}
+
+// The text system on the content's font manifest; none (texts then draw nothing) when the
+// manifest is missing or unusable, which is logged.
+std::unique_ptr<TextEngine> MakeTextEngine(const AssetLoader& assets) {
+  const std::optional<std::filesystem::path> file = assets.Find("Fonts/fonts", ".json");
+  if (!file) {
+    Log::Error("text: no font manifest Fonts/fonts.json in the content; texts will not be drawn");
+    return nullptr;
+  }
+  std::optional<FontManifest> manifest = FontManifest::Load(*file);
+  if (!manifest) return nullptr;  // Load has said why
+  return std::make_unique<TextEngine>(std::move(*manifest));
+}
+
+std::string SizeText(PixelSize size) { return std::to_string(size.width) + "x" + std::to_string(size.height); }
+
+}  // namespace
+
+GameApp::GameApp(AppOptions options, std::string program, std::vector<std::string> args)
+    : options(std::move(options)), program(std::move(program)), args(std::move(args)) {}
+
+GameApp::~GameApp() {
+  pauseSubscription.Dispose();
+  // The screens go first: their last hooks still see the store, the assets and the context.
+  tree.reset();
+  router.reset();
+  ui.reset();
+  renderer.reset();  // before the shell, whose SDL renderer it draws with
+  UiContext::SetMain(nullptr);
+  TextInputService::SetMain(nullptr);
+  AssetLoader::SetMain(nullptr);
+  PrefsStore::SetMain(nullptr);
+}
+
+bool GameApp::Start() {
+  if (options.seed) Random::Seed(*options.seed);
+  SetSystemLanguageOverride(options.systemLanguage);
+  SetDataFolder(options.dataDir);
+  prefs = PrefsStore::OpenInFolder(DataFolder());
+  PrefsStore::SetMain(prefs.get());
+  assets = std::make_unique<AssetLoader>(AssetRoots());
+  AssetLoader::SetMain(assets.get());
+  // Scripted and headless runs keep exported pictures with their other output.
+  if (options.headless) SetPicturesFolderOverride(std::filesystem::path(options.outDir) / "Pictures");
+  if (options.clock) WallClock::StartAt(options.clock->unixSeconds);
+
+  shell = std::make_unique<AppShell>(AppShellOptions{.headless = options.headless, .windowSize = options.size});
+  if (!shell->IsOpen()) {
+    Log::Error("the game needs a window to play in; --headless runs it without one");
+    return false;
+  }
+  textInput = std::make_unique<ShellTextInput>(*shell);
+  TextInputService::SetMain(textInput.get());
+  textEngine = MakeTextEngine(*assets);
+  context.text = textEngine.get();
+  UiContext::SetMain(&context);
+  if (options.headless) {
+    renderer = std::make_unique<SoftwareRenderer>(context.textures, options.size.width, options.size.height);
+  } else {
+    renderer = std::make_unique<SdlRenderer>(shell->Renderer(), context.textures);
+  }
+
+  tree = std::make_unique<Tree>();
+  Tree::SetMain(tree.get());
+  const PixelSize screen = shell->DrawableSize();
+  ui = std::make_unique<UiSystem>(*tree, Vec2{static_cast<float>(screen.width), static_cast<float>(screen.height)});
+  router = std::make_unique<InputRouter>(ui->events);
+  tree->phases = {
+      .input =
+          [this] {
+            FollowScreenSize();
+            router->Deliver(shell->Input(), shell->WindowSize(), shell->DrawableSize());
+          },
+      .layout = [this] { ui->Layout(); },
+      .draw = [this] { ui->BuildDrawList(); },
+      .render = [this] { Render(); },
+  };
+  // A finger held when the app goes to the background will never be lifted: lift it now.
+  pauseSubscription = AppLifecycle::applicationPaused.Subscribe([this](bool paused) {
+    if (paused) router->ReleaseAll();
+  });
+
+  BuildScreenTree(*tree);
+  Log::Info(std::string("Glimmora started ") + (options.headless ? "headless" : "in a window") + " at " +
+            SizeText(screen) + ": data folder " + DataFolder().string() + ", language " +
+            Localization::Main().CurrentLanguage() + ", " + std::to_string(tree->NodeCount()) + " objects");
+  return true;
+}
+
+int GameApp::Run() {
+  // A script is read before anything starts, so a typo fails at once.
+  std::optional<ScenarioScript> script;
+  if (!options.script.empty()) {
+    std::string error;
+    script = LoadScenario(options.script, error);
+    if (!script) {
+      std::fprintf(stderr, "%s\n", error.c_str());
+      return 1;
+    }
+  }
+  if (!Start()) return 1;
+
+  int exitCode = 0;
+  if (script) {
+    if (options.continueAtLine > 0) {
+      Log::Info("scenario " + script->file + ": started again, continuing at line " +
+                std::to_string(options.continueAtLine));
+    }
+    const std::string error = ScenarioRunner(*script, *this).Run(std::max(1, options.continueAtLine));
+    if (!error.empty()) {
+      std::fprintf(stderr, "%s\n", error.c_str());
+      exitCode = 1;
+    } else {
+      Log::Info("scenario " + script->file + " passed");
+    }
+  } else if (options.headless) {
+    for (int i = 0; i < options.frames.value_or(kDefaultHeadlessFrames); ++i) Frame();
+  } else {
+    exitCode = RunWindow();
+  }
+  if (!WriteDumps()) exitCode = 1;
+  return exitCode;
+}
+
+int GameApp::RunWindow() {
+  if (options.frames == 0) return 0;
+  FrameLoop loop(*shell);
+  loop.SetTargetFrameRate(FrameRate::Target());
+  int framesRun = 0;
+  loop.Run([&](double realDelta) {
+    RunFrame(realDelta);
+    loop.SetTargetFrameRate(FrameRate::Target());  // the game may have asked for another rate
+    if (options.frames && ++framesRun >= *options.frames) shell->RequestQuit();
+  });
+  return 0;
+}
+
+void GameApp::RunFrame(double realDelta) {
+  WallClock::Advance(realDelta);
+  tree->RunFrame(realDelta);
+}
+
+void GameApp::Frame() {
+  RunFrame(FrameSeconds());
+  shell->Input().Clear();
+}
+
+double GameApp::FrameSeconds() const { return FixedStepDriver::kDefaultStep; }
+
+void GameApp::FollowScreenSize() {
+  const PixelSize screen = shell->DrawableSize();
+  ui->SetScreenSize({static_cast<float>(screen.width), static_cast<float>(screen.height)});
+}
+
+void GameApp::Layout() {
+  FollowScreenSize();
+  ui->Layout();
+}
+
+void GameApp::Render() {
+  // Headless frames are painted only when a screenshot asks for one: nobody looks at the others,
+  // and painting on the CPU costs more than the rest of a frame.
+  if (options.headless) return;
+  Paint();
+  shell->Present();
+}
+
+void GameApp::Paint() {
+  renderer->Clear(kBackground);
+  renderer->Draw(ui->drawList);
+}
+
+bool GameApp::WriteOutput(const std::string& fileName, std::span<const std::uint8_t> bytes, std::string& whyNot) {
+  const std::filesystem::path folder(options.outDir);
+  if (!EnsureFolder(folder, &whyNot)) {
+    whyNot = "cannot create the output folder " + folder.string() + ": " + whyNot;
+    return false;
+  }
+  if (!WriteFileAtomic(folder / fileName, bytes)) {
+    whyNot = "cannot write " + (folder / fileName).string();
+    return false;
+  }
+  return true;
+}
+
+bool GameApp::SaveScreenshot(const std::string& name, std::string& whyNot) {
+  Paint();  // the last frame's draw list is still there to paint
+  const Image picture = CaptureScreen(*renderer);
+  if (picture.Empty()) {
+    whyNot = "the screen could not be read";
+    return false;
+  }
+  return WriteOutput(name + ".png", EncodePng(picture), whyNot);
+}
+
+bool GameApp::WriteDumps() {
+  auto write = [this](const std::string& fileName, const std::string& text) {
+    std::string whyNot;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    if (WriteOutput(fileName, {bytes, text.size()}, whyNot)) return true;
+    Log::Error(whyNot);
+    return false;
+  };
+  bool written = true;
+  if (options.dumpTree) written = write("tree.txt", DumpVisibleTree(*tree)) && written;
+  if (options.dumpPrefs) written = write("prefs.json", prefs->DumpJson() + "\n") && written;
+  return written;
+}
+
+std::string GameApp::Restart(int line) {
+  const std::optional<LocalTime> clockNow = WallClock::Fixed() ? std::optional(WallClock::Now()) : std::nullopt;
+  std::vector<std::string> next = RestartArgs(args, line, clockNow);
+  next.insert(next.begin(), program);
+  Log::Info("scenario: restarting the game, continuing at line " + std::to_string(line));
+  // A phone kills the process: no hooks, no flush. Only what is already printed is kept.
+  std::fflush(stdout);
+  std::fflush(stderr);
+  std::vector<char*> argv;
+  for (std::string& arg : next) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  execv("/proc/self/exe", argv.data());
+  return std::string("cannot start the game again: ") + std::strerror(errno);
+}
+
+}  // namespace glimmora

@@ -1,0 +1,86 @@
+#pragma once
+// The game as one program: starts everything in order (seed, language, data folder, preference
+// store, assets, shell, UI context with textures and text, renderer, tree, screens), then runs
+// frames: in a window at the real frame rate, or headless in fixed 1/60 s steps for a number of
+// frames or a scenario. Each frame hands the shell's input to the UI, runs the tree, lays out,
+// builds the draw list and renders it.
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "app/AppOptions.h"
+#include "app/InputRouter.h"
+#include "app/LogRecorder.h"
+#include "app/ShellTextInput.h"
+#include "app/automation/ScenarioHost.h"
+#include "engine/core/Subject.h"
+#include "engine/ui/UiContext.h"
+
+namespace glimmora {
+
+class AssetLoader;
+class PrefsStore;
+class Renderer;
+class TextEngine;
+class Tree;
+class UiSystem;
+
+class GameApp final : public ScenarioHost {
+ public:
+  // `program` and `args` are the command line as started (args without the program name);
+  // a scenario's restart starts the same again.
+  GameApp(AppOptions options, std::string program, std::vector<std::string> args);
+  ~GameApp() override;
+  GameApp(const GameApp&) = delete;
+  GameApp& operator=(const GameApp&) = delete;
+
+  // Runs the game as the options say; returns the exit code (0: success).
+  int Run();
+
+  // The scenario runner's view of the headless game.
+  Tree& GetTree() override { return *tree; }
+  void Post(const InputEvent& event) override { shell->Post(event); }
+  void Frame() override;
+  double FrameSeconds() const override;
+  void Layout() override;
+  bool SaveScreenshot(const std::string& name, std::string& whyNot) override;
+  bool LogContains(std::string_view text) const override { return log.Contains(text); }
+  std::string Restart(int line) override;
+
+ private:
+  bool Start();
+  int RunWindow();
+  int RunFrames(int count);
+  int RunScript();
+  // One frame of `realDelta` seconds; the caller clears the shell's input afterwards.
+  void RunFrame(double realDelta);
+  // The UI lays out in the drawable's pixels, which a resized window changes.
+  void FollowScreenSize();
+  void Render();
+  // Paints the draw list of the last frame.
+  void Paint();
+  // Writes a file into the output folder; false with the reason.
+  bool WriteOutput(const std::string& fileName, std::span<const std::uint8_t> bytes, std::string& whyNot);
+  // --dump-tree and --dump-prefs; false when one could not be written.
+  bool WriteDumps();
+
+  AppOptions options;
+  std::string program;
+  std::vector<std::string> args;
+  LogRecorder log;  // first, so it hears every line of the start-up
+  std::unique_ptr<PrefsStore> prefs;
+  std::unique_ptr<AssetLoader> assets;
+  std::unique_ptr<AppShell> shell;
+  std::unique_ptr<ShellTextInput> textInput;
+  std::unique_ptr<TextEngine> textEngine;
+  UiContext context;
+  std::unique_ptr<Renderer> renderer;
+  std::unique_ptr<Tree> tree;
+  std::unique_ptr<UiSystem> ui;
+  std::unique_ptr<InputRouter> router;
+  Subscription pauseSubscription;
+};
+
+}  // namespace glimmora

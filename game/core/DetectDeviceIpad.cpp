@@ -1,0 +1,13 @@
+#include "game/core/DetectDeviceIpad.h"
+
+#include "engine/ui/Canvas.h"
+
+namespace glimmora {
+
+void DetectDeviceIpad::OnCreate() {
+  const float aspect = scaler->screenSize.x / scaler->screenSize.y;
+  isTablet = aspect > kTabletAspect;
+  scaler->matchWidthOrHeight = isTablet ? 1.0f : 0.0f;
+}
+
+}  // namespace glimmora

@@ -1,0 +1,45 @@
+#include "game/core/LoadingPanel.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/Tween.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/UIManager.h"
+
+namespace glimmora {
+
+void LoadingPanel::OnShow() { StartRoutine(Load(), "load"); }
+
+Routine LoadingPanel::Load() {
+  co_await WaitNextFrame{};  // the screen tree has been built and shown once
+  InitialiseRecords();
+  RectTransform* line = imageLine;
+  const float end = line->anchoredPosition.x + line->Size().x;
+  TweenValue<float>(
+      line->GetNode(), [line] { return line->anchoredPosition.x; }, [line](float x) { line->anchoredPosition.x = x; },
+      end, timeLoading)
+      .SetEase(Ease::InOutCubic)
+      .OnComplete([this] { Finish(); });
+}
+
+void LoadingPanel::InitialiseRecords() {
+  // Every record is read here, synchronously, in this order; each call joins the list with its
+  // subsystem, at its place:
+  //   1. item catalog, icons and item-button pool  DataItemManager::Initializing()
+  //   2. album                                     AlbumPanel::LoadData()
+  //   3. player profile                            InforPanel::LoadData()
+  //   4. countdown records                         DataClockManager::LoadData()
+  //   5. seven-day reward                          DailyRewardManager::LoadData()
+  //   6. level reward flags                        RewardUnlockManager::LoadData()
+  //   7. daily missions                            DailyMissionManager::LoadData(false)
+  //   8. unlock records                            UnlockItemManager::LoadData()
+}
+
+void LoadingPanel::Finish() {
+  Log::Info("Loading done !");
+  loadingDone = true;
+  GetNode().SetActive(false);
+  if (UIManager* ui = UIManager::Instance()) ui->ActiveHomePanel(true);
+}
+
+}  // namespace glimmora

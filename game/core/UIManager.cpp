@@ -1,0 +1,153 @@
+#include "game/core/UIManager.h"
+
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/platform/Keyboard.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/album/AlbumPanel.h"
+#include "game/core/TransitionPanel.h"
+#include "game/core/TypeName.h"
+#include "game/editor/CreateAvatarPanel.h"
+#include "game/home/DailyMissionPanel.h"
+#include "game/home/DailyReward.h"
+#include "game/home/HomePanel.h"
+#include "game/home/InforPanel.h"
+#include "game/home/NotiPanel.h"
+#include "game/home/RatePanel.h"
+#include "game/home/SettingPanel.h"
+#include "game/home/ShopPanel.h"
+#include "game/home/TutorialPanel.h"
+#include "game/story/ChapterLevelPanel.h"
+#include "game/story/ChapterPanel.h"
+#include "game/story/CreateAvatarPKPanel.h"
+#include "game/story/ResultPKPanel.h"
+#include "game/story/RewardPanel.h"
+#include "game/story/StoryLevelPanel.h"
+#include "game/story/UnlockItemPanel.h"
+
+namespace glimmora {
+namespace {
+
+// The panel, or none with an error line naming what the screen tree lacks.
+template <class T>
+T* Require(T* panel) {
+  if (!panel) Log::Error("UIManager: the screen tree has no " + TypeName<T>());
+  return panel;
+}
+
+}  // namespace
+
+template <class T>
+T* UIManager::Find(T*& held) {
+  if (!held) held = GetNode().FindComponentInChildren<T>(true);
+  return held;
+}
+
+template <class T>
+void UIManager::Show(T* panel, bool active) {
+  if (Require(panel)) panel->GetNode().SetActive(active);
+}
+
+glimmora::Canvas* UIManager::Canvas() { return GetNode().GetComponent<glimmora::Canvas>(); }
+RectTransform* UIManager::Rect() { return GetNode().GetComponent<RectTransform>(); }
+
+glimmora::HomePanel* UIManager::HomePanel() { return Find(homePanel); }
+glimmora::TransitionPanel* UIManager::TransitionPanel() { return Find(transitionPanel); }
+glimmora::CreateAvatarPanel* UIManager::CreateAvatarPanel() { return Find(createAvatarPanel); }
+glimmora::CreateAvatarPKPanel* UIManager::CreateAvatarPKPanel() { return Find(createAvatarPKPanel); }
+glimmora::AlbumPanel* UIManager::AlbumPanel() { return Find(albumPanel); }
+glimmora::ChapterPanel* UIManager::ChapterPanel() { return Find(chapterPanel); }
+glimmora::ChapterLevelPanel* UIManager::ChapterLevelPanel() { return Find(chapterLevelPanel); }
+glimmora::StoryLevelPanel* UIManager::StoryLevelPanel() { return Find(storyLevelPanel); }
+glimmora::ResultPKPanel* UIManager::ResultPKPanel() { return Find(resultPKPanel); }
+glimmora::RewardPanel* UIManager::RewardPanel() { return Find(rewardPanel); }
+glimmora::DailyReward* UIManager::DailyReward() { return Find(dailyReward); }
+glimmora::InforPanel* UIManager::InforPanel() { return Find(inforPanel); }
+glimmora::ShopPanel* UIManager::ShopPanel() { return Find(shopPanel); }
+glimmora::SettingPanel* UIManager::SettingPanel() { return Find(settingPanel); }
+glimmora::DailyMissionPanel* UIManager::DailyMissionPanel() { return Find(dailyMissionPanel); }
+glimmora::UnlockItemPanel* UIManager::UnlockItemPanel() { return Find(unlockItemPanel); }
+glimmora::RatePanel* UIManager::RatePanel() { return Find(ratePanel); }
+glimmora::TutorialPanel* UIManager::TutorialPanel() { return Find(tutorialPanel); }
+glimmora::NotiPanel* UIManager::NotiPanel() { return Find(notiPanel); }
+
+void UIManager::ActiveHomePanel(bool _active) { Show(HomePanel(), _active); }
+void UIManager::ActiveCreateAvatarPanel(bool _active) { Show(CreateAvatarPanel(), _active); }
+void UIManager::ActiveCreateAvatarPKPanel(bool _active) { Show(CreateAvatarPKPanel(), _active); }
+void UIManager::ActiveChapterPanel(bool _active) { Show(ChapterPanel(), _active); }
+void UIManager::ActiveChapterLevelPanel(bool _active) { Show(ChapterLevelPanel(), _active); }
+void UIManager::ActiveAlbumPanel(bool _active) { Show(AlbumPanel(), _active); }
+void UIManager::ActiveResultPKPanel(bool _active) { Show(ResultPKPanel(), _active); }
+void UIManager::ActiveDailyReward(bool _active) { Show(DailyReward(), _active); }
+void UIManager::ActiveInforPanel(bool _active) { Show(InforPanel(), _active); }
+void UIManager::ActiveShopPanel(bool _active) { Show(ShopPanel(), _active); }
+void UIManager::ActiveSettingPanel(bool _active) { Show(SettingPanel(), _active); }
+void UIManager::ActiveDailyMissionPanel(bool _active) { Show(DailyMissionPanel(), _active); }
+void UIManager::ActiveTutorialPanel(bool _active) { Show(TutorialPanel(), _active); }
+void UIManager::ActiveStoryLevelPanel(bool) { Show(StoryLevelPanel(), true); }
+void UIManager::ActiveRatePanel(bool) { Show(RatePanel(), true); }
+
+void UIManager::ActiveTransitonPanel(std::function<void()> _callBack) {
+  if (auto* transition = Require(TransitionPanel())) transition->ActiveTransition(std::move(_callBack));
+}
+
+void UIManager::ActiveTransitonPanelByFade(std::function<void()> _callBack) {
+  if (auto* transition = Require(TransitionPanel())) transition->ActiveTransitionByFade(std::move(_callBack));
+}
+
+void UIManager::BackToHomePanel() {
+  ActiveTransitonPanel([this] {
+    ActiveAlbumPanel(false);
+    ActiveChapterPanel(false);
+    ActiveHomePanel(true);
+    ActiveCreateAvatarPanel(false);
+    ActiveCreateAvatarPKPanel(false);
+    Show(RewardPanel(), false);
+  });
+}
+
+void UIManager::StartCreateAvatar(std::optional<DataItemAlbum> dataItemAlbum) {
+  std::optional<Outfit> outfit;
+  if (dataItemAlbum && !dataItemAlbum->dataItems.empty()) outfit = std::move(dataItemAlbum->dataItems);
+  ActiveTransitonPanel([this, outfit = std::move(outfit)] {
+    ActiveHomePanel(false);
+    ActiveAlbumPanel(false);
+    if (auto* panel = Require(CreateAvatarPanel())) panel->StartGame(outfit);
+    ActiveTutorialPanel(false);
+  });
+}
+
+void UIManager::StartCreateAvatarPK() {
+  ActiveTransitonPanel([this] {
+    ActiveChapterLevelPanel(false);
+    ActiveHomePanel(false);
+    Show(StoryLevelPanel(), false);
+    ActiveChapterPanel(false);
+    if (auto* panel = Require(CreateAvatarPKPanel())) panel->StartGame();
+    ActiveTutorialPanel(false);
+  });
+}
+
+void UIManager::ShowReward(float pointCharacter, float pointBot, Outfit dataItemCharacter) {
+  ActiveTransitonPanelByFade([this, pointCharacter, pointBot, outfit = std::move(dataItemCharacter)] {
+    ActiveResultPKPanel(false);
+    if (auto* panel = Require(RewardPanel())) panel->Show(pointCharacter, pointBot, outfit);
+  });
+}
+
+Vec2 UIManager::GetSizeCanvas() { return Rect() ? Rect()->Size() : Vec2{}; }
+
+void UIManager::SetNoti(const std::string& _text) {
+  if (auto* noti = Require(NotiPanel())) noti->SetText(_text);
+}
+
+void UIManager::OnFrame() {
+  if (!Keyboard::PressedThisFrame("H")) return;
+  // A slide already under way keeps its pending action: the shortcut only starts a new one.
+  if (auto* transition = TransitionPanel(); transition && !transition->Visible()) transition->ActiveTransition(nullptr);
+}
+
+}  // namespace glimmora

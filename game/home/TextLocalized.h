@@ -1,0 +1,28 @@
+#pragma once
+// Keeps a static text in the current language: it shows the localized text of
+// `_localizationKey` when created and again after every language change.
+#include <string>
+#include <utility>
+
+#include "engine/core/Component.h"
+
+namespace glimmora {
+
+class UiText;
+
+class TextLocalized : public Component {
+ public:
+  std::string _localizationKey;
+  UiText* text = nullptr;  // none: the text on the same node
+
+  const std::string& LocalizationKey() const { return _localizationKey; }
+  // Replaces the key only; the text changes at the next Localize.
+  void SetTextLocalize(std::string key) { _localizationKey = std::move(key); }
+  // Shows the localized text of the key, unless the key is empty.
+  void Localize();
+
+ protected:
+  void OnCreate() override;
+};
+
+}  // namespace glimmora

@@ -1,0 +1,51 @@
+#pragma once
+// One builder per panel of the screen tree. Each adds its panel under the root canvas, fills
+// the panel's references and leaves it shown or hidden as the game starts. Nodes are named
+// after the fields that refer to them ("RatePanel/board/buttonYes").
+#include <string>
+#include <utility>
+
+#include "engine/core/Node.h"
+#include "game/core/Popup.h"
+#include "game/scene/UiBuilder.h"
+
+namespace glimmora {
+
+class HomePanel;
+class LoadingPanel;
+class NoInternetPanel;
+class NotiPanel;
+class RatePanel;
+class TransitionPanel;
+
+HomePanel& BuildHomePanel(Node& canvas);
+LoadingPanel& BuildLoadingPanel(Node& canvas);
+TransitionPanel& BuildTransitionPanel(Node& canvas);
+NotiPanel& BuildNotiPanel(Node& canvas);
+RatePanel& BuildRatePanel(Node& canvas);
+NoInternetPanel& BuildNoInternetPanel(Node& canvas);
+
+// The screens and popups whose content arrives with their subsystems: each is its panel's
+// node with the panel's component (popups with their backdrop and board), hidden.
+void BuildLaterScreens(Node& canvas);
+void BuildLaterPopups(Node& canvas);
+void BuildTutorialPanel(Node& canvas);
+
+// The game's card: a rounded white board with a soft shadow.
+Node& AddBoard(Node& parent, std::string name, const RectSpec& rect);
+
+// Gives `popup` its input group, its backdrop (when `dimmed`) and its board, at scale 0.
+// Returns the board, for the popup's content.
+Node& FramePopup(Popup& popup, const RectSpec& boardRect, bool dimmed);
+
+// A hidden full-screen popup of type T named `name`, framed as above.
+template <class T>
+T& BuildPopup(Node& canvas, std::string name, const RectSpec& boardRect, bool dimmed) {
+  Node& node = AddRect(canvas, std::move(name), kFillParent);
+  T& popup = node.AddComponent<T>();
+  FramePopup(popup, boardRect, dimmed);
+  node.SetActive(false);
+  return popup;
+}
+
+}  // namespace glimmora

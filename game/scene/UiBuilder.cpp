@@ -1,0 +1,115 @@
+#include "game/scene/UiBuilder.h"
+
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiContext.h"
+#include "engine/ui/UiText.h"
+#include "game/effects/HoverButton.h"
+#include "game/home/TextLocalized.h"
+#include "game/scene/Palette.h"
+
+namespace glimmora {
+
+Node& AddRect(Node& parent, std::string name, const RectSpec& rect) {
+  Node& node = parent.CreateChild(std::move(name));
+  RectTransform& transform = node.AddComponent<RectTransform>();
+  transform.anchorMin = rect.anchorMin;
+  transform.anchorMax = rect.anchorMax;
+  transform.pivot = rect.pivot;
+  transform.anchoredPosition = rect.position;
+  transform.sizeDelta = rect.size;
+  return node;
+}
+
+const Sprite* LoadSprite(std::string_view path) {
+  const Sprite* sprite = UiContext::Main().GetSprite(path);
+  if (!sprite) Log::Error("Missing picture " + std::string(path) + " (the art is baked by the build)");
+  return sprite;
+}
+
+const Sprite* SlicedSprite(std::string_view path, SpriteBorder border) {
+  // The bordered copy is registered once under its own name; later builds find it there.
+  UiContext& ui = UiContext::Main();
+  const std::string name = std::string(path) + "#sliced";
+  if (const Sprite* sliced = ui.GetSprite(name)) return sliced;
+  const Sprite* plain = LoadSprite(path);
+  if (!plain) return nullptr;
+  Sprite copy = *plain;
+  copy.border = border;
+  return ui.AddSprite(name, copy);
+}
+
+UiImage& AddImage(Node& node, const ImageSpec& image) {
+  UiImage& added = node.AddComponent<UiImage>();
+  added.sprite = image.sprite;
+  added.color = image.color;
+  added.type = image.type;
+  added.preserveAspect = image.preserveAspect;
+  added.raycastTarget = image.raycastTarget;
+  return added;
+}
+
+UiText& AddText(Node& node, const TextSpec& text) {
+  UiText& added = node.AddComponent<UiText>();
+  added.text = text.text;
+  added.style = text.style;
+  added.color = text.style.color;  // the face is tinted by the graphic's colour
+  if (!text.localizationKey.empty()) {
+    TextLocalized& localized = node.AddComponent<TextLocalized>();
+    localized._localizationKey = text.localizationKey;
+    localized.text = &added;
+  }
+  return added;
+}
+
+TextStyle TitleStyle(float size, Color outline) {
+  TextStyle style;
+  style.font = "title";
+  style.size = size;
+  style.color = palette::kWhite;
+  style.horizontalAlign = HorizontalAlign::Center;
+  style.verticalAlign = VerticalAlign::Middle;
+  style.bestFit = true;  // long translations shrink instead of overflowing
+  style.minSize = size * 0.5f;
+  style.maxSize = size;
+  style.outline = {.color = outline, .thickness = 0.9f};
+  return style;
+}
+
+TextStyle BodyStyle(float size) {
+  TextStyle style;
+  style.size = size;
+  style.color = palette::kPlum;
+  style.horizontalAlign = HorizontalAlign::Center;
+  style.verticalAlign = VerticalAlign::Middle;
+  style.lineSpacing = 1.15f;
+  style.bestFit = true;
+  style.minSize = size * 0.6f;
+  style.maxSize = size;
+  return style;
+}
+
+Button& AddButton(Node& parent, std::string name, const RectSpec& rect, const ButtonSpec& button) {
+  Node& node = AddRect(parent, std::move(name), rect);
+  const bool sliced = button.sprite && button.sprite->border.Any();
+  AddImage(
+      node,
+      {.sprite = button.sprite, .type = sliced ? UiImage::Type::Sliced : UiImage::Type::Simple, .raycastTarget = true});
+  Button& added = node.AddComponent<Button>();
+  added.pressedColor = {0.9f, 0.86f, 0.93f, 1};
+  node.AddComponent<HoverButton>();
+  if (!button.label.empty() || !button.labelKey.empty()) {
+    // A little above the middle: the pill's lower lip is its shadow.
+    Node& label =
+        AddRect(node, "text", {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .position = {0, -6}, .size = {-48, -24}});
+    AddText(label, {.text = button.label,
+                    .localizationKey = button.labelKey,
+                    .style = TitleStyle(button.labelSize, button.labelOutline)});
+  }
+  return added;
+}
+
+}  // namespace glimmora

@@ -1,0 +1,9 @@
+#include "game/story/RewardPanel.h"
+
+#include "engine/core/Node.h"
+
+namespace glimmora {
+
+void RewardPanel::Show(float, float, const Outfit&) { GetNode().SetActive(true); }
+
+}  // namespace glimmora

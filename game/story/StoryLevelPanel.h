@@ -1,0 +1,10 @@
+#pragma once
+// The dialogue scene that opens a story level. Its screen comes later; until then it is a panel
+// the navigator shows and hides.
+#include "engine/core/Component.h"
+
+namespace glimmora {
+
+class StoryLevelPanel : public Component {};
+
+}  // namespace glimmora

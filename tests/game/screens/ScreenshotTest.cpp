@@ -1,0 +1,82 @@
+// Renders the screens as a player sees them, on the software renderer with the game's fonts,
+// and writes them as PNG files into the folder GLIMMORA_TEST_OUT names (when it is set), so a
+// person can look at them.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/gfx/Image.h"
+#include "engine/gfx/SoftwareRenderer.h"
+#include "engine/text/FontManifest.h"
+#include "engine/text/TextEngine.h"
+#include "engine/ui/UiContext.h"
+#include "game/home/NoInternetPanel.h"
+#include "game/home/RatePanel.h"
+#include "tests/game/screens/ScreensTest.h"
+
+namespace glimmora {
+namespace {
+
+std::filesystem::path ContentDir() {
+  const char* content = std::getenv("GLIMMORA_CONTENT_DIR");
+  return content ? content : "content";
+}
+
+class Screenshots : public testkit::ScreensTest {
+ protected:
+  Screenshots() { UiContext::Main().text = &text; }
+  ~Screenshots() override { UiContext::Main().text = nullptr; }
+
+  // Draws the current frame; checks the screen is covered edge to edge and writes the file.
+  void Shoot(const std::string& name) {
+    renderer.Clear({0, 0, 0, 0});
+    renderer.Draw(ui.drawList);
+    const Image& shot = renderer.Target();
+    for (const auto& [x, y] :
+         {std::pair{0, 0}, {shot.width - 1, 0}, {0, shot.height - 1}, {shot.width - 1, shot.height - 1}}) {
+      EXPECT_EQ(shot.Pixel(x, y)[3], 255) << name << ": the screen is not covered at " << x << "," << y;
+    }
+    const char* out = std::getenv("GLIMMORA_TEST_OUT");
+    if (!out) return;
+    std::filesystem::create_directories(out);
+    const std::vector<std::uint8_t> png = EncodePng(shot);
+    std::ofstream(std::filesystem::path(out) / ("screens_" + name + ".png"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+  }
+
+  TextEngine text{FontManifest::Load(ContentDir() / "Fonts" / "fonts.json").value_or(FontManifest{})};
+  SoftwareRenderer renderer{UiContext::Main().textures, 540, 960};
+};
+
+TEST_F(Screenshots, LoadingTransitionHomeAndPopups) {
+  Seconds(1.3);
+  Shoot("loading");
+  FinishLoading();
+  Shoot("home");
+
+  Ui().ActiveTransitonPanel(nullptr);
+  Seconds(0.25);
+  Shoot("transition");
+  Seconds(2);
+
+  Ui().SetNoti("No ads available!");
+  Seconds(0.4);
+  Shoot("notice");
+  Seconds(1);
+
+  Ui().ActiveRatePanel(true);
+  Seconds(0.6);
+  Shoot("rating");
+  Ui().RatePanel()->OnExit();
+  Seconds(0.6);
+
+  NoInternetPanel::SHOW_POPUP_NO_INTERNET(true);
+  SetNetworkReachableOverride(false);
+  Seconds(3.1);
+  Shoot("offline");
+  EXPECT_EQ(log.CountErrors(), 0) << (log.Errors().empty() ? "" : log.Errors().front());
+}
+
+}  // namespace
+}  // namespace glimmora
