@@ -11,6 +11,7 @@
 #include "app/automation/ScenarioRunner.h"
 #include "app/automation/TreeDump.h"
 #include "engine/assets/AssetLoader.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/core/FixedStepDriver.h"
 #include "engine/core/Random.h"
 #include "engine/core/Tree.h"
@@ -29,6 +30,7 @@
 #include "engine/platform/WallClock.h"
 #include "engine/text/TextEngine.h"
 #include "engine/ui/UiSystem.h"
+#include "game/home/AudioManager.h"
 #include "game/scene/ScreenTree.h"
 
 namespace glimmora {
@@ -74,6 +76,8 @@ GameApp::~GameApp() {
   pauseSubscription.Dispose();
   // The screens go first: their last hooks still see the store, the assets and the context.
   tree.reset();
+  AudioManager::UseEngine(nullptr);
+  audio.reset();  // after the screens, whose sources play on it
   router.reset();
   ui.reset();
   renderer.reset();  // before the shell, whose SDL renderer it draws with
@@ -100,6 +104,11 @@ bool GameApp::Start() {
     Log::Error("the game needs a window to play in; --headless runs it without one");
     return false;
   }
+  // Headless runs never open a device: the engine then mixes each frame into a scratch buffer,
+  // so clips end and fades finish on time. Without a device a window runs silent.
+  audio = std::make_unique<AudioEngine>();
+  if (!options.headless) audio->Open();
+  AudioManager::UseEngine(audio.get());
   textInput = std::make_unique<ShellTextInput>(*shell);
   TextInputService::SetMain(textInput.get());
   textEngine = MakeTextEngine(*assets);
@@ -189,6 +198,7 @@ int GameApp::RunWindow() {
 void GameApp::RunFrame(double realDelta) {
   WallClock::Advance(realDelta);
   tree->RunFrame(realDelta);
+  audio->Update(tree->time);
 }
 
 void GameApp::Frame() {

@@ -1,9 +1,9 @@
 #pragma once
 // The game as one program: starts everything in order (seed, language, data folder, preference
-// store, assets, shell, UI context with textures and text, renderer, tree, screens), then runs
-// frames: in a window at the real frame rate, or headless in fixed 1/60 s steps for a number of
-// frames or a scenario. Each frame hands the shell's input to the UI, runs the tree, lays out,
-// builds the draw list and renders it.
+// store, assets, shell, audio, UI context with textures and text, renderer, tree, screens), then
+// runs frames: in a window at the real frame rate, or headless in fixed 1/60 s steps for a number
+// of frames or a scenario. Each frame hands the shell's input to the UI, runs the tree, lays out,
+// builds the draw list, renders it and lets the audio catch up.
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -21,6 +21,7 @@
 namespace glimmora {
 
 class AssetLoader;
+class AudioEngine;
 class PrefsStore;
 class Renderer;
 class TextEngine;
@@ -74,6 +75,7 @@ class GameApp final : public ScenarioHost {
   std::unique_ptr<AssetLoader> assets;
   std::unique_ptr<AppShell> shell;
   std::unique_ptr<ShellTextInput> textInput;
+  std::unique_ptr<AudioEngine> audio;
   std::unique_ptr<TextEngine> textEngine;
   UiContext context;
   std::unique_ptr<Renderer> renderer;

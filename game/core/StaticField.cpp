@@ -1,9 +1,19 @@
 #include "game/core/StaticField.h"
 
+#include <optional>
+
+#include "engine/assets/AssetLoader.h"
+#include "engine/core/Log.h"
 #include "engine/io/PrefsStore.h"
+#include "game/core/SingletonRegistry.h"
 
 namespace glimmora {
 namespace {
+
+std::optional<SO_DataSound>& HeldDataSound() {
+  static std::optional<SO_DataSound> held;
+  return held;
+}
 
 int Read(const char* key) { return PrefsStore::Main().GetInt(key); }
 
@@ -13,6 +23,23 @@ void Write(const char* key, int value) {
 }
 
 }  // namespace
+
+const SO_DataSound& StaticField::so_DataSound() {
+  std::optional<SO_DataSound>& held = HeldDataSound();
+  if (!held) {
+    static const bool forgetRegistered = [] {
+      SingletonRegistry::OnForget([] { HeldDataSound().reset(); });
+      return true;
+    }();
+    (void)forgetRegistered;
+    held = AssetLoader::Main().LoadRecord<SO_DataSound>(kDataSoundPath);
+    if (!held) {
+      Log::Error(std::string("No sound catalogue ") + kDataSoundPath + ": the game plays no sound");
+      held.emplace();
+    }
+  }
+  return *held;
+}
 
 int StaticField::LEVEl_DONE_AVATAR() { return Read("LEVEl_DONE_AVATAR"); }
 void StaticField::LEVEl_DONE_AVATAR(int value) { Write("LEVEl_DONE_AVATAR", value); }

@@ -1,7 +1,9 @@
 #pragma once
-// The game's fixed numbers and its persistent progress counters. Every counter is an int over
-// the preference store (0 when absent); every write stores and flushes. Counters are changed as
-// read, add one, write.
+// The game's fixed numbers, the sound catalogue and its persistent progress counters. Every
+// counter is an int over the preference store (0 when absent); every write stores and flushes.
+// Counters are changed as read, add one, write.
+#include "game/avatar/SO_DataSound.h"
+
 namespace glimmora {
 
 class StaticField {
@@ -11,6 +13,12 @@ class StaticField {
   static constexpr int MaxChapter = 2;
   static constexpr int MaxLevelInChapter = 10;
   static constexpr int GemRewardAds = 600;
+  static constexpr const char* kDataSoundPath = "SO_DATA/DataSound";
+
+  // The sound catalogue, read from kDataSoundPath on the first call and held for the process
+  // (a new game in the same process reads it again). Missing or unreadable: an empty catalogue,
+  // so every sound stays silent, with one error line.
+  static const SO_DataSound& so_DataSound();
 
   // Avatars finished and saved in free creation.
   static int LEVEl_DONE_AVATAR();

@@ -1,6 +1,7 @@
 #pragma once
-// The home screen, the hub of the game. For now it shows the title and a settings button that
-// brings up a notice; the home avatar, the profile box and the feature buttons join it later.
+// The home screen, the hub of the game. For now it shows the title and the settings button; the
+// home avatar, the profile box and the feature buttons join it later. Each showing starts the
+// home music.
 #include "engine/core/Component.h"
 
 namespace glimmora {
@@ -9,12 +10,11 @@ class Button;
 
 class HomePanel : public Component {
  public:
-  static constexpr const char* kSettingsNotice = "Settings are on their way!";
-
   Button* buttonSetting = nullptr;
 
  protected:
   void OnCreate() override;
+  void OnShow() override;
 };
 
 }  // namespace glimmora

@@ -1,9 +1,28 @@
 #pragma once
-// The settings popup. Its content comes later; until then it opens and closes as an empty popup.
+// The settings popup: switches for music, sound and vibration, the rating button, the language
+// switcher and a close button. The switches show the stored states the first time the popup
+// opens; from then on they follow only their own taps, each applied at once.
 #include "game/core/Popup.h"
 
 namespace glimmora {
 
-class SettingPanel : public Popup {};
+class Button;
+class ToogleSetting;
+
+class SettingPanel : public Popup {
+ public:
+  Button* buttonX = nullptr;
+  ToogleSetting* toogleMusic = nullptr;
+  ToogleSetting* toogleSound = nullptr;
+  ToogleSetting* toogleVibrate = nullptr;
+  Button* buttonRate = nullptr;
+
+ protected:
+  void OnCreate() override;
+  void OnPopupShown() override;
+
+ private:
+  bool statesShown = false;  // the switches have been set from the store
+};
 
 }  // namespace glimmora

@@ -1,7 +1,9 @@
 #pragma once
 // Keeps a static text in the current language: it shows the localized text of
-// `_localizationKey` when created and again after every language change.
+// `_localizationKey` when created and again after every language change, and tells the text the
+// language it is in, so shaping and the choice of CJK glyph forms follow it.
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/Component.h"
@@ -20,6 +22,10 @@ class TextLocalized : public Component {
   void SetTextLocalize(std::string key) { _localizationKey = std::move(key); }
   // Shows the localized text of the key, unless the key is empty.
   void Localize();
+
+  // The language tag (BCP 47) of one of the game's languages by name ("Japanese" → "ja"); empty
+  // for a name the game does not offer.
+  static std::string_view LanguageTag(std::string_view language);
 
  protected:
   void OnCreate() override;

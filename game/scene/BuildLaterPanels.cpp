@@ -3,7 +3,6 @@
 #include "game/home/DailyMissionPanel.h"
 #include "game/home/DailyReward.h"
 #include "game/home/InforPanel.h"
-#include "game/home/SettingPanel.h"
 #include "game/home/ShopPanel.h"
 #include "game/home/TutorialPanel.h"
 #include "game/scene/PanelBuilders.h"
@@ -45,7 +44,7 @@ void BuildLaterPopups(Node& canvas) {
   BuildPopup<DailyReward>(canvas, "DailyReward", kPopupBoard, true);
   BuildPopup<InforPanel>(canvas, "InforPanel", kPopupBoard, true);
   BuildPopup<ShopPanel>(canvas, "ShopPanel", kPopupBoard, true);
-  BuildPopup<SettingPanel>(canvas, "SettingPanel", kPopupBoard, true);
+  BuildSettingPanel(canvas);
   BuildPopup<DailyMissionPanel>(canvas, "DailyMissionPanel", kPopupBoard, true);
   BuildPopup<UnlockItemPanel>(canvas, "UnlockItemPanel", kPopupBoard, true);
 }

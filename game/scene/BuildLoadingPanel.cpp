@@ -21,7 +21,7 @@ LoadingPanel& BuildLoadingPanel(Node& canvas) {
   AddImage(AddRect(node, "logo", {.position = {0, -280}, .size = {900, 340}}),
            {.sprite = LoadSprite("ui/logo"), .preserveAspect = true});
   AddText(AddRect(node, "text", {.position = {0, 330}, .size = {700, 90}}),
-          {.text = "Loading...", .localizationKey = "Loading...", .style = TitleStyle(58, palette::kLilacDeep)});
+          {.localizationKey = "Loading...", .style = TitleStyle(58, palette::kLilacDeep)});
 
   // The bar: a track, the line sliding in from the left inside a mask, and a rim on top that
   // rounds the line's ends.

@@ -23,9 +23,10 @@ NoInternetPanel& BuildNoInternetPanel(Node& canvas) {
   AddImage(AddRect(board, "icon", {.anchorMin = kTop, .anchorMax = kTop, .position = {0, 230}, .size = {220, 220}}),
            {.sprite = LoadSprite("ui/icon_wifi_off"), .preserveAspect = true});
   AddText(AddRect(board, "title", {.anchorMin = kTop, .anchorMax = kTop, .position = {0, 420}, .size = {720, 110}}),
-          {.text = "No Internet", .style = TitleStyle(72, palette::kLilacDeep)});
+          {.localizationKey = "No Internet", .style = TitleStyle(72, palette::kLilacDeep)});
   AddText(AddRect(board, "text", {.anchorMin = kTop, .anchorMax = kTop, .position = {0, 560}, .size = {700, 150}}),
-          {.text = "Please check your connection. Your outfits are waiting for you!", .style = BodyStyle(42)});
+          {.localizationKey = "Please check your connection. Your outfits are waiting for you!",
+           .style = BodyStyle(42)});
   panel._connectBtn = &AddButton(
       board, "_connectBtn", {.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .position = {0, -170}, .size = {440, 136}},
       {.sprite = SlicedSprite("ui/button_mint", {64, 40, 64, 48}),

@@ -10,7 +10,7 @@ RatePanel& BuildRatePanel(Node& canvas) {
   Node& board = *panel.board;
   constexpr Vec2 kTop{0.5f, 0};
   AddText(AddRect(board, "title", {.anchorMin = kTop, .anchorMax = kTop, .position = {0, 170}, .size = {720, 120}}),
-          {.text = "Enjoying Glimmora?", .style = TitleStyle(72, palette::kPinkDeep)});
+          {.localizationKey = "Enjoying Glimmora?", .style = TitleStyle(72, palette::kPinkDeep)});
 
   Node& stars =
       AddRect(board, "stars", {.anchorMin = kTop, .anchorMax = kTop, .position = {0, 330}, .size = {620, 120}});
@@ -19,7 +19,7 @@ RatePanel& BuildRatePanel(Node& canvas) {
              {.sprite = LoadSprite("ui/icon_star"), .preserveAspect = true});
   }
   AddText(AddRect(board, "text", {.position = {0, 60}, .size = {700, 200}}),
-          {.text = "Give us five stars and help us sew even more outfits for you!", .style = BodyStyle(44)});
+          {.localizationKey = "Give us five stars and help us sew even more outfits for you!", .style = BodyStyle(44)});
 
   constexpr Vec2 kBottom{0.5f, 1};
   panel.buttonNo = &AddButton(

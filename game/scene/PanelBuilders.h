@@ -16,6 +16,7 @@ class LoadingPanel;
 class NoInternetPanel;
 class NotiPanel;
 class RatePanel;
+class SettingPanel;
 class TransitionPanel;
 
 HomePanel& BuildHomePanel(Node& canvas);
@@ -23,6 +24,7 @@ LoadingPanel& BuildLoadingPanel(Node& canvas);
 TransitionPanel& BuildTransitionPanel(Node& canvas);
 NotiPanel& BuildNotiPanel(Node& canvas);
 RatePanel& BuildRatePanel(Node& canvas);
+SettingPanel& BuildSettingPanel(Node& canvas);
 NoInternetPanel& BuildNoInternetPanel(Node& canvas);
 
 // The screens and popups whose content arrives with their subsystems: each is its panel's

@@ -8,6 +8,7 @@
 #include "game/core/SmartPool.h"
 #include "game/core/TargetFrameRate.h"
 #include "game/core/UIManager.h"
+#include "game/home/AudioManager.h"
 #include "game/scene/PanelBuilders.h"
 
 namespace glimmora {
@@ -44,6 +45,8 @@ void BuildScreenTree(Tree& tree, Vec2 screenPixels) {
   managers.CreateChild("RxManager").AddComponent<RxManager>();
   managers.CreateChild("SmartPool").AddComponent<SmartPool>();
   managers.CreateChild("TargetFrameRate").AddComponent<TargetFrameRate>();
+  // Applies the stored volumes and vibration default before any screen plays a sound.
+  managers.CreateChild("AudioManager").AddComponent<AudioManager>();
   BuildCanvas(tree, screenPixels);
 }
 

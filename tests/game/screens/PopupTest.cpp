@@ -55,13 +55,13 @@ TEST_F(PopupFlow, ATapDuringTheCloseAnimationReachesThePanelBelow) {
   Ui().ActiveRatePanel(true);
   Seconds(0.6);
   Tap(settings);  // the open popup's backdrop takes it
-  EXPECT_FALSE(At("NotiPanel").Visible());
+  EXPECT_FALSE(At("SettingPanel").Visible());
 
   rate.OnExit();
   driver.Frames(1);
   Tap(settings);
   EXPECT_TRUE(rate.Visible());
-  EXPECT_TRUE(At("NotiPanel").Visible());
+  EXPECT_TRUE(At("SettingPanel").Visible());
 }
 
 }  // namespace
