@@ -4,6 +4,8 @@
 #include "engine/core/Node.h"
 #include "engine/core/Tween.h"
 #include "engine/ui/RectTransform.h"
+#include "game/avatar/DataClockManager.h"
+#include "game/avatar/UnlockItemManager.h"
 #include "game/core/UIManager.h"
 
 namespace glimmora {
@@ -23,16 +25,16 @@ Routine LoadingPanel::Load() {
 }
 
 void LoadingPanel::InitialiseRecords() {
-  // Every record is read here, synchronously, in this order; each call joins the list with its
-  // subsystem, at its place:
+  // Every record is read here, synchronously, in this order; the calls whose subsystem has not
+  // arrived yet join the list at their place:
   //   1. item catalog, icons and item-button pool  DataItemManager::Initializing()
   //   2. album                                     AlbumPanel::LoadData()
   //   3. player profile                            InforPanel::LoadData()
-  //   4. countdown records                         DataClockManager::LoadData()
+  if (DataClockManager* clocks = DataClockManager::Instance()) clocks->LoadData();  // 4. countdowns
   //   5. seven-day reward                          DailyRewardManager::LoadData()
   //   6. level reward flags                        RewardUnlockManager::LoadData()
   //   7. daily missions                            DailyMissionManager::LoadData(false)
-  //   8. unlock records                            UnlockItemManager::LoadData()
+  if (UnlockItemManager* unlocks = UnlockItemManager::Instance()) unlocks->LoadData();  // 8. unlock records
 }
 
 void LoadingPanel::Finish() {

@@ -1,0 +1,18 @@
+#pragma once
+// One reward bundle: the picture shown for it and the pieces it unlocks.
+#include <string>
+#include <vector>
+
+#include "engine/io/Json.h"
+#include "game/avatar/DataItemCharacter.h"
+
+namespace glimmora {
+
+struct DataItemUnlock {
+  std::string spriteShow;      // asset path of the bundle's picture; empty: none
+  DataItemCharacter itemShow;  // the piece shown when there is no picture
+  Outfit ListItemsUnlock;      // the pieces the bundle unlocks
+};
+GLIMMORA_RECORD(DataItemUnlock, spriteShow, itemShow, ListItemsUnlock)
+
+}  // namespace glimmora
