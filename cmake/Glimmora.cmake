@@ -23,7 +23,9 @@ function(glimmora_tests name)
   target_link_libraries(${name} PRIVATE glimmora_options glimmora_testkit ${ARG_DEPS}
     GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "GLIMMORA_CONTENT_DIR=${GLIMMORA_CONTENT_DIR}\\;GLIMMORA_BAKED_DIR=${GLIMMORA_BAKED_DIR}")
+    PROPERTIES ENVIRONMENT "GLIMMORA_CONTENT_DIR=${GLIMMORA_CONTENT_DIR}")
+  # Discovered tests take one environment entry only: tests that need the baked pictures are
+  # given the folder as a compile definition and install their own loader.
   if(TARGET glimmora_content)
     add_dependencies(${name} glimmora_content)
   endif()
