@@ -1,8 +1,8 @@
 // The mixer under the game's heaviest load: one second of output (48 kHz stereo) from eight
 // looping sources on five groups while a snapshot transition moves two of them, rendered in
 // device-sized buffers of 1024 frames; then the same with a one-shot posted every 0.1 s.
-// Global operator new is replaced below to count allocations inside the rendering calls, the
-// path the device's callback runs: it must allocate nothing.
+// Allocations inside the rendering calls, the path the device's callback runs, are counted:
+// it must allocate nothing.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -12,27 +12,9 @@
 #include <new>
 #include <vector>
 
+#include "bench/support/AllocationCounter.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioSource.h"
-
-// Every allocation of this program passes through here; only those made while `counting` is
-// set are counted. They all stay out of line: inlined, the compiler would pair malloc() with
-// delete and warn.
-namespace {
-std::atomic<bool> counting{false};
-std::atomic<long long> allocations{0};
-}  // namespace
-
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* memory = std::malloc(size ? size : 1)) return memory;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new[](std::size_t size) { return operator new(size); }
-[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete[](void* memory) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace glimmora {
 namespace {
@@ -79,9 +61,9 @@ struct Scene {
     flip = !flip;
     for (int done = 0, block = 0; done < kAudioSampleRate; done += kDeviceFrames, ++block) {
       if (withOneShots && block % 5 == 0) sources[3]->PlayOneShot(effect, 0.7f);
-      counting.store(true, std::memory_order_relaxed);
+      const long long before = bench::AllocationCount();
       engine.Render(out);
-      counting.store(false, std::memory_order_relaxed);
+      renderAllocations += bench::AllocationCount() - before;
       benchmark::DoNotOptimize(out.data());
     }
   }
@@ -91,16 +73,17 @@ struct Scene {
   std::shared_ptr<const AudioClip> effect;
   std::vector<float> out = std::vector<float>(kDeviceFrames * 2);
   bool flip = false;
+  long long renderAllocations = 0;  // allocations inside Render calls only
 };
 
 void RenderOneSecond(benchmark::State& state, bool withOneShots) {
   Scene scene;
   scene.RenderOneSecond(withOneShots);  // warm-up: the first one-shot's bookkeeping is made here
-  allocations = 0;
+  scene.renderAllocations = 0;
   for (auto _ : state) scene.RenderOneSecond(withOneShots);
   state.counters["allocs_per_second"] =
-      benchmark::Counter(static_cast<double>(allocations.load()) / static_cast<double>(state.iterations()));
-  if (allocations.load() != 0) state.SkipWithError("the rendering path allocated");
+      benchmark::Counter(static_cast<double>(scene.renderAllocations) / static_cast<double>(state.iterations()));
+  if (scene.renderAllocations != 0) state.SkipWithError("the rendering path allocated");
 }
 
 BENCHMARK_CAPTURE(RenderOneSecond, eight_sources, false)->Unit(benchmark::kMillisecond);

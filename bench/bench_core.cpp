@@ -1,6 +1,6 @@
 // The engine core under load: one Tree::RunFrame at 1/60 s with live tweens (long enough that
-// none finishes) and waiting routines (none resumes). Global operator new is replaced below to
-// count the allocations of the measured frames: such steady frames must allocate nothing.
+// none finishes) and waiting routines (none resumes), counting the allocations of the measured
+// frames: such steady frames must allocate nothing.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -8,57 +8,10 @@
 #include <new>
 #include <vector>
 
+#include "bench/support/AllocationCounter.h"
 #include "engine/core/FixedStepDriver.h"
 #include "engine/core/Tree.h"
 #include "engine/core/Tween.h"
-
-namespace {
-
-std::atomic<bool> counting{false};
-std::atomic<long long> allocations{0};
-
-void* Allocate(std::size_t size) noexcept {
-  if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(size ? size : 1);
-}
-
-void* AllocateAligned(std::size_t size, std::align_val_t alignment) noexcept {
-  if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
-  const std::size_t align = static_cast<std::size_t>(alignment);
-  return std::aligned_alloc(align, (size + align - 1) / align * align);  // size must be a multiple
-}
-
-void* Checked(void* p) {
-  if (!p) throw std::bad_alloc();
-  return p;
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return Checked(Allocate(size)); }
-void* operator new[](std::size_t size) { return Checked(Allocate(size)); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
-void* operator new(std::size_t size, std::align_val_t a) { return Checked(AllocateAligned(size, a)); }
-void* operator new[](std::size_t size, std::align_val_t a) { return Checked(AllocateAligned(size, a)); }
-void* operator new(std::size_t size, std::align_val_t a, const std::nothrow_t&) noexcept {
-  return AllocateAligned(size, a);
-}
-void* operator new[](std::size_t size, std::align_val_t a, const std::nothrow_t&) noexcept {
-  return AllocateAligned(size, a);
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace glimmora {
 namespace {
@@ -117,17 +70,16 @@ void BM_CoreFrame(benchmark::State& state) {
   FixedStepDriver driver(tree);
   driver.Frames(2);  // every tween past its start (shakes draw their path then)
 
-  allocations = 0;
-  counting = true;
+  const long long before = bench::AllocationCount();
   for (auto _ : state) tree.RunFrame(FixedStepDriver::kDefaultStep);
-  counting = false;
+  const long long allocated = bench::AllocationCount() - before;
 
   if (tree.tweens.Count() != static_cast<std::size_t>(tweenCount) ||
       tree.routines.Count() != static_cast<std::size_t>(routineCount)) {
     state.SkipWithError("a tween or routine ended during the measured frames");
   }
   state.counters["allocs/frame"] =
-      benchmark::Counter(static_cast<double>(allocations.load()), benchmark::Counter::kAvgIterations);
+      benchmark::Counter(static_cast<double>(allocated), benchmark::Counter::kAvgIterations);
   state.counters["tweens"] = static_cast<double>(tree.tweens.Count());
   state.counters["routines"] = static_cast<double>(tree.routines.Count());
 }

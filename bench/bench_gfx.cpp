@@ -15,27 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/AllocationCounter.h"
 #include "engine/gfx/DrawList.h"
 #include "engine/gfx/Rgba8.h"
 #include "engine/gfx/SoftwareRenderer.h"
 #include "engine/gfx/TextureAtlas.h"
-
-namespace {
-std::atomic<std::size_t> allocations{0};
-}  // namespace
-
-// The replacements pair operator new with malloc and delete with free, which GCC cannot see
-// through once they are inlined into each other.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace glimmora {
 namespace {
@@ -149,10 +133,10 @@ const Color kBackground{0.96f, 0.93f, 0.9f, 1};
 template <class Frame>
 void TimeFrames(benchmark::State& state, Frame frame) {
   frame();
-  const std::size_t before = allocations.load();
+  const std::size_t before = bench::AllocationCount();
   for (auto _ : state) frame();
   state.counters["allocs_per_frame"] =
-      static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+      static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
 }
 
 void RenderOnly(benchmark::State& state, bool rotated) {

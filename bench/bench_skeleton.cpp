@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/AllocationCounter.h"
 #include "engine/core/FixedStepDriver.h"
 #include "engine/core/Tree.h"
 #include "engine/gfx/TextureAtlas.h"
@@ -19,23 +20,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
-
-// Every allocation of this program passes through here and is counted. They all stay out of
-// line: inlined, the compiler would pair malloc() with delete and warn.
-namespace {
-std::atomic<long long> allocations{0};
-}  // namespace
-
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* memory = std::malloc(size ? size : 1)) return memory;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new[](std::size_t size) { return operator new(size); }
-[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete[](void* memory) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace glimmora {
 namespace {
@@ -141,13 +125,13 @@ void BM_OutfitRedraw(benchmark::State& state) {
   };
   redraw();  // the outfit's memory is in place from here on
 
-  const long long before = allocations.load();
+  const long long before = bench::AllocationCount();
   for (auto _ : state) {
     redraw();
     benchmark::DoNotOptimize(view.skeleton.Slots().data());
   }
   state.counters["allocs/redraw"] =
-      benchmark::Counter(static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
+      benchmark::Counter(static_cast<double>(bench::AllocationCount() - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_OutfitRedraw)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
@@ -163,10 +147,10 @@ void BM_TwentyViewsFrame(benchmark::State& state) {
   }
   FixedStepDriver(scene.tree).Seconds(2.5);  // a whole loop: the draw list has reached its largest size
 
-  const long long before = allocations.load();
+  const long long before = bench::AllocationCount();
   for (auto _ : state) scene.tree.RunFrame(FixedStepDriver::kDefaultStep);
   state.counters["allocs/frame"] =
-      benchmark::Counter(static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
+      benchmark::Counter(static_cast<double>(bench::AllocationCount() - before), benchmark::Counter::kAvgIterations);
   state.counters["quads"] = static_cast<double>(scene.ui.drawList.Vertices().size() / 4);
   state.counters["commands"] = static_cast<double>(scene.ui.drawList.Commands().size());
   benchmark::DoNotOptimize(blinks);

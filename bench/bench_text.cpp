@@ -9,24 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/AllocationCounter.h"
 #include "engine/text/TextEngine.h"
-
-// Every allocation of this program passes through here and is counted. They all stay out of
-// line: inlined, the compiler would pair malloc() with delete and warn.
-namespace {
-std::atomic<long long> allocations{0};
-}  // namespace
-
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* memory = std::malloc(size ? size : 1)) return memory;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new[](std::size_t size) { return operator new(size); }
-[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete[](void* memory) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace glimmora {
 namespace {
@@ -125,12 +109,12 @@ void BM_LayoutCacheHitFrame(benchmark::State& state) {
   for (const FrameText& t : texts) engine.Layout(t.text, t.style, t.box);  // warm-up: shape, rasterise, cache
   long long allocated = 0;
   for (auto _ : state) {
-    const long long before = allocations.load(std::memory_order_relaxed);
+    const long long before = bench::AllocationCount();
     for (const FrameText& t : texts) {
       std::shared_ptr<const TextLayout> layout = engine.Layout(t.text, t.style, t.box);
       benchmark::DoNotOptimize(layout.get());
     }
-    allocated += allocations.load(std::memory_order_relaxed) - before;
+    allocated += bench::AllocationCount() - before;
   }
   state.counters["texts"] = static_cast<double>(texts.size());
   state.counters["allocs_per_frame"] = static_cast<double>(allocated) / static_cast<double>(state.iterations());

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/AllocationCounter.h"
 #include "engine/core/Tree.h"
 #include "engine/gfx/SoftwareRenderer.h"
 #include "engine/gfx/TextureAtlas.h"
@@ -24,32 +25,6 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiText.h"
-
-// Every allocation of this program passes through here and is counted. They all stay out of
-// line: inlined, the compiler would pair malloc() with delete and warn.
-namespace {
-std::atomic<long long> allocations{0};
-}  // namespace
-
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* memory = std::malloc(size ? size : 1)) return memory;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new[](std::size_t size) { return operator new(size); }
-[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(size ? size : 1);
-}
-[[gnu::noinline]] void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
-  return operator new(size, tag);
-}
-[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete[](void* memory) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete(void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete[](void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
 
 namespace glimmora {
 namespace {
@@ -183,9 +158,9 @@ void MeasureFrames(benchmark::State& state, Frame frame) {
   const std::int64_t shapedBefore = Engine().Shaper().ShapedRunCount();
   long long allocated = 0;
   for (auto _ : state) {
-    const long long before = allocations.load(std::memory_order_relaxed);
+    const long long before = bench::AllocationCount();
     frame();
-    allocated += allocations.load(std::memory_order_relaxed) - before;
+    allocated += bench::AllocationCount() - before;
   }
   const std::int64_t shaped = Engine().Shaper().ShapedRunCount() - shapedBefore;
   state.counters["shaped_runs"] = static_cast<double>(shaped);
