@@ -5,11 +5,8 @@
 // it must allocate nothing.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "bench/support/AllocationCounter.h"

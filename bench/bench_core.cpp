@@ -3,8 +3,6 @@
 // frames: such steady frames must allocate nothing.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <new>
 #include <vector>
 

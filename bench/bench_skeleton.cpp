@@ -6,9 +6,6 @@
 // Global operator new is replaced to count allocations: the steady frame must make none.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 

@@ -2,7 +2,6 @@
 // allocate) and uncached shaping and layout of one paragraph per script.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <new>

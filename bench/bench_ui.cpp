@@ -5,10 +5,8 @@
 // the heap allocations (must be 0), by replacing the global operator new.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <string>
 #include <vector>
 
