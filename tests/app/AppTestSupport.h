@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiSystem.h"
+#include "tests/testkit/UiElement.h"
 
 namespace glimmora::testkit {
 
@@ -66,13 +67,7 @@ class AutomationTest : public ::testing::Test {
 
   // An element with an image, centred at `center` (canvas units from the top left).
   Node& Element(const char* name, Vec2 center, Vec2 size, Node* parent = nullptr) {
-    Node& node = (parent ? *parent : canvas).CreateChild(name);
-    RectTransform& rect = node.AddComponent<RectTransform>();
-    rect.anchorMin = rect.anchorMax = {0, 0};
-    rect.anchoredPosition = center;
-    rect.sizeDelta = size;
-    node.AddComponent<UiImage>();
-    return node;
+    return AddImageElement(parent ? *parent : canvas, name, center, size);
   }
 
   // Runs a script given as text; empty on success, else the runner's message.

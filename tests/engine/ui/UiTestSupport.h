@@ -11,6 +11,7 @@
 #include "engine/ui/UiContext.h"
 #include "engine/ui/UiSystem.h"
 #include "tests/engine/text/TextTestSupport.h"
+#include "tests/testkit/UiElement.h"
 
 namespace glimmora::testkit {
 
@@ -38,13 +39,7 @@ class UiTest : public ::testing::Test {
 
   // An element centred at `center` (canvas units from the top left) of `size`, with an image.
   Node& Element(const char* name, Vec2 center, Vec2 size, Node* parent = nullptr) {
-    Node& node = (parent ? *parent : canvasNode).CreateChild(name);
-    RectTransform& rect = node.AddComponent<RectTransform>();
-    rect.anchorMin = rect.anchorMax = {0, 0};
-    rect.anchoredPosition = center;
-    rect.sizeDelta = size;
-    node.AddComponent<UiImage>();
-    return node;
+    return AddImageElement(parent ? *parent : canvasNode, name, center, size);
   }
 
   // One frame with the UI's phases, as the app runs it.
