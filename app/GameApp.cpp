@@ -55,13 +55,8 @@ std::vector<std::filesystem::path> AssetRoots() {
 // The text system on the content's font manifest; none (texts then draw nothing) when the
 // manifest is missing or unusable, which is logged.
 std::unique_ptr<TextEngine> MakeTextEngine(const AssetLoader& assets) {
-  const std::optional<std::filesystem::path> file = assets.Find("Fonts/fonts", ".json");
-  if (!file) {
-    Log::Error("text: no font manifest Fonts/fonts.json in the content; texts will not be drawn");
-    return nullptr;
-  }
-  std::optional<FontManifest> manifest = FontManifest::Load(*file);
-  if (!manifest) return nullptr;  // Load has said why
+  std::optional<FontManifest> manifest = FontManifest::FromAssets(assets);
+  if (!manifest) return nullptr;  // it has said why
   return std::make_unique<TextEngine>(std::move(*manifest));
 }
 

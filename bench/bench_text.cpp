@@ -2,13 +2,12 @@
 // allocate) and uncached shaping and layout of one paragraph per script.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <new>
 #include <string>
 #include <vector>
 
 #include "bench/support/AllocationCounter.h"
+#include "engine/assets/AssetLoader.h"
 #include "engine/text/TextEngine.h"
 
 namespace glimmora {
@@ -59,12 +58,7 @@ const Sample kLabels[] = {
 };
 
 TextEngine& Engine() {
-  static TextEngine engine = [] {
-    const char* content = std::getenv("GLIMMORA_CONTENT_DIR");
-    const std::filesystem::path folder =
-        content ? std::filesystem::path(content) : std::filesystem::path(__FILE__).parent_path().parent_path() / "content";
-    return TextEngine(FontManifest::Load(folder / "Fonts" / "fonts.json").value_or(FontManifest{}));
-  }();
+  static TextEngine engine(FontManifest::FromAssets(AssetLoader::Main()).value_or(FontManifest{}));
   return engine;
 }
 

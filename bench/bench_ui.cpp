@@ -5,12 +5,11 @@
 // the heap allocations (must be 0), by replacing the global operator new.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "bench/support/AllocationCounter.h"
+#include "engine/assets/AssetLoader.h"
 #include "engine/core/Tree.h"
 #include "engine/gfx/SoftwareRenderer.h"
 #include "engine/gfx/TextureAtlas.h"
@@ -45,12 +44,7 @@ const Label kLabels[] = {
 };
 
 TextEngine& Engine() {
-  static TextEngine engine = [] {
-    const char* content = std::getenv("GLIMMORA_CONTENT_DIR");
-    const std::filesystem::path folder =
-        content ? std::filesystem::path(content) : std::filesystem::path(__FILE__).parent_path().parent_path() / "content";
-    return TextEngine(FontManifest::Load(folder / "Fonts" / "fonts.json").value_or(FontManifest{}));
-  }();
+  static TextEngine engine(FontManifest::FromAssets(AssetLoader::Main()).value_or(FontManifest{}));
   return engine;
 }
 

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/assets/AssetLoader.h"
 #include "engine/core/Log.h"
 
 namespace glimmora {
@@ -78,6 +79,12 @@ std::optional<FontManifest> FontManifest::Load(const std::filesystem::path& file
   std::stringstream text;
   text << in.rdbuf();
   return Parse(text.str(), file.parent_path());
+}
+
+std::optional<FontManifest> FontManifest::FromAssets(const AssetLoader& assets) {
+  const std::optional<std::filesystem::path> file = assets.Find("Fonts/fonts", ".json");
+  if (!file) return Fail("no font manifest Fonts/fonts.json in the content; texts will not be drawn");
+  return Load(*file);
 }
 
 }  // namespace glimmora

@@ -9,6 +9,8 @@
 
 namespace glimmora {
 
+class AssetLoader;
+
 struct FontFaceInfo {
   std::string id;
   std::string file;                    // file name, looked up in the manifest's folders in order
@@ -32,6 +34,9 @@ struct FontManifest {
   static std::optional<FontManifest> Parse(std::string_view json, const std::filesystem::path& baseFolder);
   // Reads and parses a manifest file; relative folders are taken from the file's own folder.
   static std::optional<FontManifest> Load(const std::filesystem::path& file);
+  // The game's own manifest, the asset "Fonts/fonts" (.json); none, with an error line, when it
+  // is missing or unusable.
+  static std::optional<FontManifest> FromAssets(const AssetLoader& assets);
 };
 
 }  // namespace glimmora

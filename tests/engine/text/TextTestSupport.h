@@ -2,17 +2,13 @@
 // The game's own font manifest and a text engine on it, for the text tests.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
+#include "engine/assets/AssetLoader.h"
 #include "engine/text/TextEngine.h"
 
 namespace glimmora {
 
 inline FontManifest GameFontManifest() {
-  const char* content = std::getenv("GLIMMORA_CONTENT_DIR");
-  std::optional<FontManifest> manifest =
-      FontManifest::Load(std::filesystem::path(content ? content : "content") / "Fonts" / "fonts.json");
+  std::optional<FontManifest> manifest = FontManifest::FromAssets(AssetLoader::Main());
   if (!manifest) {
     ADD_FAILURE() << "the font manifest did not load";
     return {};

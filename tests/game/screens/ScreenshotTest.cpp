@@ -18,11 +18,6 @@
 namespace glimmora {
 namespace {
 
-std::filesystem::path ContentDir() {
-  const char* content = std::getenv("GLIMMORA_CONTENT_DIR");
-  return content ? content : "content";
-}
-
 class Screenshots : public testkit::ScreensTest {
  protected:
   Screenshots() { UiContext::Main().text = &text; }
@@ -45,7 +40,7 @@ class Screenshots : public testkit::ScreensTest {
         .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
   }
 
-  TextEngine text{FontManifest::Load(ContentDir() / "Fonts" / "fonts.json").value_or(FontManifest{})};
+  TextEngine text{FontManifest::FromAssets(assets).value_or(FontManifest{})};
   SoftwareRenderer renderer{UiContext::Main().textures, 540, 960};
 };
 
