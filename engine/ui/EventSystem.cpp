@@ -34,8 +34,10 @@ template <class Handler, class Send>
 void SendTo(Tree& tree, NodeId target, Send send) {
   Node* node = tree.Resolve(target);
   if (!node || !node->Visible()) return;
-  const auto components = node->Components();
-  for (std::size_t i = 0; i < components.size(); ++i) {
+  // A handler may add components (the list can move): index afresh each time, and only the
+  // components there were when the event came hear it.
+  const std::size_t count = node->Components().size();
+  for (std::size_t i = 0; i < count; ++i) {
     if (auto* handler = dynamic_cast<Handler*>(node->Components()[i].get())) send(*handler);
   }
 }
