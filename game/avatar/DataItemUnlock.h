@@ -8,10 +8,15 @@
 
 namespace glimmora {
 
+struct Sprite;
+
 struct DataItemUnlock {
   std::string spriteShow;      // asset path of the bundle's picture; empty: none
   DataItemCharacter itemShow;  // the piece shown when there is no picture
   Outfit ListItemsUnlock;      // the pieces the bundle unlocks
+
+  // The bundle's picture, or else the catalog icon of `itemShow`; none when neither exists.
+  const Sprite* GetSprite() const;
 };
 GLIMMORA_RECORD(DataItemUnlock, spriteShow, itemShow, ListItemsUnlock)
 

@@ -5,6 +5,9 @@
 
 namespace glimmora {
 
-class ChapterPanel : public Component {};
+class ChapterPanel : public Component {
+ public:
+  static inline int levelChapter = 1;  // the chapter being played, from 1
+};
 
 }  // namespace glimmora

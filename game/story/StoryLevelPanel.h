@@ -5,6 +5,9 @@
 
 namespace glimmora {
 
-class StoryLevelPanel : public Component {};
+class StoryLevelPanel : public Component {
+ public:
+  static inline int levelStory = 1;  // the level being played within its chapter, from 1
+};
 
 }  // namespace glimmora
