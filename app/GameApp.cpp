@@ -31,6 +31,7 @@
 #include "engine/text/TextEngine.h"
 #include "engine/ui/UiSystem.h"
 #include "game/home/AudioManager.h"
+#include "game/album/ScreenShot.h"
 #include "game/scene/ScreenTree.h"
 
 namespace glimmora {
@@ -75,6 +76,7 @@ GameApp::~GameApp() {
   audio.reset();  // after the screens, whose sources play on it
   router.reset();
   ui.reset();
+  ScreenShot::SetSource({});
   renderer.reset();  // before the shell, whose SDL renderer it draws with
   UiContext::SetMain(nullptr);
   TextInputService::SetMain(nullptr);
@@ -114,6 +116,12 @@ bool GameApp::Start() {
   } else {
     renderer = std::make_unique<SdlRenderer>(shell->Renderer(), context.textures);
   }
+  // Photos read the screen at the end of a frame: paint the frame's draw list, then read it
+  // back (headless frames are not painted otherwise, and a window's buffer is not kept).
+  ScreenShot::SetSource([this] {
+    Paint();
+    return CaptureScreen(*renderer);
+  });
 
   tree = std::make_unique<Tree>();
   Tree::SetMain(tree.get());

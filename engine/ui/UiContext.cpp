@@ -30,7 +30,12 @@ const Sprite* UiContext::GetSprite(std::string_view assetPath) {
 
 const Sprite* UiContext::AddSprite(std::string name, Sprite sprite) {
   auto& slot = sprites[std::move(name)];
-  slot = std::make_unique<Sprite>(sprite);
+  // Replaced in place: elements that already show the sprite keep a valid pointer to it.
+  if (slot) {
+    *slot = sprite;
+  } else {
+    slot = std::make_unique<Sprite>(sprite);
+  }
   return slot.get();
 }
 

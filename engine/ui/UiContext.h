@@ -22,7 +22,8 @@ class UiContext {
   // The sprite of the PNG at an asset path ("item_icon/hair/hair_4"), loaded once; none when
   // the asset is missing.
   const Sprite* GetSprite(std::string_view assetPath);
-  // Registers a sprite under a name (atlas pictures, pictures made in code).
+  // Registers a sprite under a name (atlas pictures, pictures made in code); a sprite already
+  // registered under it is overwritten in place, so pointers to it stay valid.
   const Sprite* AddSprite(std::string name, Sprite sprite);
   // The texture that shows glyph page `page`, refreshed when the page changed.
   TextureId GlyphPage(int page);

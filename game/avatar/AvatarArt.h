@@ -15,6 +15,9 @@ class AvatarArt : public SingletonDontDestroy<AvatarArt> {
   static constexpr const char* kSkeletonPath = "character/skeleton";
   static constexpr const char* kPicturesPath = "character/parts";
   static constexpr const char* kIdleAnimation = "idle";
+  // The artboard every piece is drawn on; a view of scale s is this size times s.
+  static constexpr float kArtboardWidth = 1080;
+  static constexpr float kArtboardHeight = 1620;
 
   // The shared art, loaded from the main asset loader on first use; either part is none when
   // its asset is missing (one error line). None once the game is ending.

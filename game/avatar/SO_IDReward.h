@@ -22,6 +22,8 @@ struct LimitRewardEntry {
 GLIMMORA_RECORD(LimitRewardEntry, typeItem, limitReward)
 
 struct SO_IDReward {
+  static constexpr const char* kPath = "SO_DATA/IDReward/DataIDReward";
+
   std::vector<LimitRewardEntry> IDRewardDictionary;
 
   // The range of `typeItem`, or none when the slot has no entry.

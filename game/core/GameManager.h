@@ -1,10 +1,12 @@
 #pragma once
 // The app-wide manager: chooses the language at start, holds the two play-mode flags, the
-// tutorial and rating flags, and runs delayed calls on its own object so they outlive the
-// screen that asked for them.
+// tutorial and rating flags, runs delayed calls on its own object so they outlive the screen
+// that asked for them, and is the one way gems enter the wallet (a fly-in, then a count-up).
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "engine/core/Math.h"
 #include "engine/core/Prefab.h"
 #include "game/avatar/DataItemCharacter.h"
 #include "game/core/SingletonDontDestroy.h"
@@ -50,6 +52,15 @@ class GameManager : public SingletonDontDestroy<GameManager> {
   // Runs `callBack` once after `time` seconds of game time.
   void DelayTime(float time, std::function<void()> callBack);
 
+  // Grants `value` gems: the gem fly-in bursts out of the world position `posStart` into the
+  // current gem box (curBoxGem), and once its last gem is out the wallet counts up. Without a
+  // gem box on screen, or when the fly-in is cut short (its screen closed first), the gems are
+  // counted up all the same.
+  void AnimGemClaim(Vec3 posStart, int value);
+  // The count-up: adds coinCache / 30 gems (at least 1) to the wallet once per frame, the first
+  // at once, until all of coinCache is in. Nothing for 0 or less. Started by AnimGemClaim only.
+  Routine IncreaseGem(int coinCache);
+
   // The language name the game uses for a platform language name ("Portuguese" → "Portuguese",
   // "ChineseSimplified" → "English").
   static std::string LanguageForSystem(const std::string& systemLanguage);
@@ -59,6 +70,8 @@ class GameManager : public SingletonDontDestroy<GameManager> {
 
  private:
   void ChooseLanguage();
+  // Counts `value` gems up if the fly-in whose root is `effect` ends without reporting.
+  Routine CountIfCutShort(NodeId effect, std::shared_ptr<const bool> counted, int value);
 };
 
 }  // namespace glimmora

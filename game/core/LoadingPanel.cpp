@@ -5,6 +5,7 @@
 #include "engine/core/Tween.h"
 #include "engine/ui/RectTransform.h"
 #include "game/avatar/DataClockManager.h"
+#include "game/avatar/DataItemManager.h"
 #include "game/avatar/UnlockItemManager.h"
 #include "game/core/UIManager.h"
 
@@ -27,7 +28,7 @@ Routine LoadingPanel::Load() {
 void LoadingPanel::InitialiseRecords() {
   // Every record is read here, synchronously, in this order; the calls whose subsystem has not
   // arrived yet join the list at their place:
-  //   1. item catalog, icons and item-button pool  DataItemManager::Initializing()
+  if (DataItemManager* catalog = DataItemManager::Instance()) catalog->Initializing();  // 1. catalog
   //   2. album                                     AlbumPanel::LoadData()
   //   3. player profile                            InforPanel::LoadData()
   if (DataClockManager* clocks = DataClockManager::Instance()) clocks->LoadData();  // 4. countdowns

@@ -1,5 +1,4 @@
 #include "game/album/AlbumPanel.h"
-#include "game/editor/CreateAvatarPanel.h"
 #include "game/home/DailyMissionPanel.h"
 #include "game/home/DailyReward.h"
 #include "game/home/InforPanel.h"
@@ -30,7 +29,7 @@ constexpr RectSpec kPopupBoard{.size = {920, 1200}};
 }  // namespace
 
 void BuildLaterScreens(Node& canvas) {
-  Screen<CreateAvatarPanel>(canvas, "CreateAvatarPanel");
+  BuildCreateAvatarPanel(canvas);
   Screen<CreateAvatarPKPanel>(canvas, "CreateAvatarPKPanel");
   Screen<AlbumPanel>(canvas, "AlbumPanel");
   Screen<ChapterPanel>(canvas, "ChapterPanel");

@@ -5,13 +5,6 @@
 #include "game/scene/PanelBuilders.h"
 
 namespace glimmora {
-namespace {
-
-constexpr Vec2 kBarSize{760, 64};
-constexpr float kBarInset = 10;  // the rim covers the line's ends inside this band
-constexpr float kLineWidth = kBarSize.x - 2 * kBarInset;
-
-}  // namespace
 
 LoadingPanel& BuildLoadingPanel(Node& canvas) {
   Node& node = AddRect(canvas, "LoadingPanel", kFillParent);
@@ -23,24 +16,9 @@ LoadingPanel& BuildLoadingPanel(Node& canvas) {
   AddText(AddRect(node, "text", {.position = {0, 330}, .size = {700, 90}}),
           {.localizationKey = "Loading...", .style = TitleStyle(58, palette::kLilacDeep)});
 
-  // The bar: a track, the line sliding in from the left inside a mask, and a rim on top that
-  // rounds the line's ends.
-  Node& bar = AddRect(node, "bar", {.position = {0, 440}, .size = kBarSize});
-  AddImage(bar, {.sprite = SlicedSprite("ui/bar_track", {32, 32, 32, 32}), .type = UiImage::Type::Sliced});
-  Node& mask =
-      AddRect(bar, "mask", {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .size = {-2 * kBarInset, -2 * kBarInset}});
-  mask.AddComponent<RectMask>();
-  Node& line = AddRect(mask, "imageLine",
-                       {.anchorMin = {0, 0.5f},
-                        .anchorMax = {0, 0.5f},
-                        .pivot = {0, 0.5f},
-                        .position = {-kLineWidth, 0},
-                        .size = {kLineWidth, kBarSize.y - 2 * kBarInset}});
-  AddImage(line, {.sprite = SlicedSprite("ui/bar_fill", {22, 22, 22, 22}), .type = UiImage::Type::Sliced});
-  panel.imageLine = line.GetComponent<RectTransform>();
-  AddImage(AddRect(bar, "rim", kFillParent),
-           {.sprite = SlicedSprite("ui/bar_frame", {32, 32, 32, 32}), .type = UiImage::Type::Sliced});
+  panel.imageLine = &AddProgressBar(node, "imageLine", {.position = {0, 440}});
   return panel;
 }
 
 }  // namespace glimmora
+

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/Node.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/Popup.h"
 #include "game/scene/UiBuilder.h"
 
@@ -26,12 +27,19 @@ NotiPanel& BuildNotiPanel(Node& canvas);
 RatePanel& BuildRatePanel(Node& canvas);
 SettingPanel& BuildSettingPanel(Node& canvas);
 NoInternetPanel& BuildNoInternetPanel(Node& canvas);
+// Free creation, with its save screen and popups inside it.
+void BuildCreateAvatarPanel(Node& canvas);
 
 // The screens and popups whose content arrives with their subsystems: each is its panel's
 // node with the panel's component (popups with their backdrop and board), hidden.
 void BuildLaterScreens(Node& canvas);
 void BuildLaterPopups(Node& canvas);
 void BuildTutorialPanel(Node& canvas);
+
+// A progress bar 760 × 64 at `rect`'s place (its size is the bar's own): a track, the line
+// (named `lineName`) that starts hidden to the left inside a mask and is slid in by moving its
+// anchored position right by up to its width, and a rim on top that rounds the line's ends.
+RectTransform& AddProgressBar(Node& parent, std::string lineName, RectSpec rect);
 
 // The game's card: a rounded white board with a soft shadow.
 Node& AddBoard(Node& parent, std::string name, const RectSpec& rect);

@@ -1,7 +1,14 @@
 #include "game/scene/ScreenTree.h"
 
+#include "engine/assets/AssetLoader.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/album/AlbumManager.h"
+#include "game/avatar/AvatarArt.h"
+#include "game/avatar/DataClockManager.h"
+#include "game/avatar/DataItemBuy.h"
+#include "game/avatar/DataItemManager.h"
+#include "game/avatar/UnlockItemManager.h"
 #include "game/core/DetectDeviceIpad.h"
 #include "game/core/GameManager.h"
 #include "game/core/RxManager.h"
@@ -9,7 +16,15 @@
 #include "game/core/TargetFrameRate.h"
 #include "game/core/UIManager.h"
 #include "game/home/AudioManager.h"
+#include "game/editor/SaveClickController.h"
+#include "game/scene/BuildHouseVideoPanel.h"
+#include "game/scene/EditorPrefabs.h"
+#include "game/scene/GemPrefab.h"
 #include "game/scene/PanelBuilders.h"
+#include "game/services/AdsManager.h"
+#include "game/services/HouseVideoService.h"
+#include "game/services/MediationUtils.h"
+#include "game/story/ItemRecommendController.h"
 
 namespace glimmora {
 namespace {
@@ -23,7 +38,7 @@ void BuildCanvas(Tree& tree, Vec2 screenPixels) {
   node.AddComponent<UIManager>();
 
   // Drawing order, bottom to top: screens, popups, the tutorial, the notice, the loading
-  // screen, the transition cover, the offline overlay.
+  // screen, the transition cover, the house video player, the offline overlay.
   BuildHomePanel(node);
   BuildLaterScreens(node);
   BuildLaterPopups(node);
@@ -32,22 +47,43 @@ void BuildCanvas(Tree& tree, Vec2 screenPixels) {
   BuildNotiPanel(node);
   BuildLoadingPanel(node);
   BuildTransitionPanel(node);
+  BuildHouseVideoPanel(node);
   BuildNoInternetPanel(node);
 }
 
 }  // namespace
 
 void BuildScreenTree(Tree& tree, Vec2 screenPixels) {
-  Tree::BuildScope building(tree);
-  Node& managers = tree.CreateNode("Managers");
-  // GameManager chooses the language when it is created, before any text is localized.
-  managers.CreateChild("GameManager").AddComponent<GameManager>();
-  managers.CreateChild("RxManager").AddComponent<RxManager>();
-  managers.CreateChild("SmartPool").AddComponent<SmartPool>();
-  managers.CreateChild("TargetFrameRate").AddComponent<TargetFrameRate>();
-  // Applies the stored volumes and vibration default before any screen plays a sound.
-  managers.CreateChild("AudioManager").AddComponent<AudioManager>();
-  BuildCanvas(tree, screenPixels);
+  {
+    Tree::BuildScope building(tree);
+    // Templates first: managers and screens look theirs up as they are created.
+    RegisterGemPrefab();
+    RegisterEditorPrefabs();
+    Node& managers = tree.CreateNode("Managers");
+    // GameManager chooses the language when it is created, before any text is localized.
+    managers.CreateChild("GameManager").AddComponent<GameManager>();
+    managers.CreateChild("RxManager").AddComponent<RxManager>();
+    managers.CreateChild("SmartPool").AddComponent<SmartPool>();
+    managers.CreateChild("TargetFrameRate").AddComponent<TargetFrameRate>();
+    // Applies the stored volumes and vibration default before any screen plays a sound.
+    managers.CreateChild("AudioManager").AddComponent<AudioManager>();
+    managers.CreateChild("AvatarArt").AddComponent<AvatarArt>();
+    managers.CreateChild("DataItemManager").AddComponent<DataItemManager>();
+    managers.CreateChild("SaveClickController").AddComponent<SaveClickController>();
+    managers.CreateChild("DataItemBuy").AddComponent<DataItemBuy>();
+    managers.CreateChild("DataClockManager").AddComponent<DataClockManager>();
+    UnlockItemManager& unlocks = managers.CreateChild("UnlockItemManager").AddComponent<UnlockItemManager>();
+    if (auto ranges = AssetLoader::Main().LoadRecord<SO_IDReward>(SO_IDReward::kPath)) unlocks.dataIDReward = std::move(*ranges);
+    managers.CreateChild("ItemRecommendController").AddComponent<ItemRecommendController>();
+    managers.CreateChild("AlbumManager").AddComponent<AlbumManager>();
+    // The video service first: the ads manager picks up the adapter when it starts.
+    managers.CreateChild("HouseVideoService").AddComponent<HouseVideoService>();
+    managers.CreateChild("MediationUtils").AddComponent<MediationUtils>()._appKey = "glimmora-house";
+    managers.CreateChild("AdsManager").AddComponent<AdsManager>();
+    BuildCanvas(tree, screenPixels);
+  }
+  // The rewarded videos start with the game; the consent form will start them once it exists.
+  if (AdsManager* ads = AdsManager::Instance()) ads->InitMediation();
 }
 
 }  // namespace glimmora

@@ -1,9 +1,6 @@
 // Renders the screens as a player sees them, on the software renderer with the game's fonts,
 // and writes them as PNG files into the folder GLIMMORA_TEST_OUT names (when it is set), so a
 // person can look at them.
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "engine/gfx/Image.h"
@@ -11,6 +8,7 @@
 #include "engine/text/FontManifest.h"
 #include "engine/text/TextEngine.h"
 #include "engine/ui/UiContext.h"
+#include "tests/testkit/ShootScreen.h"
 #include "game/home/NoInternetPanel.h"
 #include "game/home/RatePanel.h"
 #include "tests/game/screens/ScreensTest.h"
@@ -23,22 +21,7 @@ class Screenshots : public testkit::ScreensTest {
   Screenshots() { UiContext::Main().text = &text; }
   ~Screenshots() override { UiContext::Main().text = nullptr; }
 
-  // Draws the current frame; checks the screen is covered edge to edge and writes the file.
-  void Shoot(const std::string& name) {
-    renderer.Clear({0, 0, 0, 0});
-    renderer.Draw(ui.drawList);
-    const Image& shot = renderer.Target();
-    for (const auto& [x, y] :
-         {std::pair{0, 0}, {shot.width - 1, 0}, {0, shot.height - 1}, {shot.width - 1, shot.height - 1}}) {
-      EXPECT_EQ(shot.Pixel(x, y)[3], 255) << name << ": the screen is not covered at " << x << "," << y;
-    }
-    const char* out = std::getenv("GLIMMORA_TEST_OUT");
-    if (!out) return;
-    std::filesystem::create_directories(out);
-    const std::vector<std::uint8_t> png = EncodePng(shot);
-    std::ofstream(std::filesystem::path(out) / ("screens_" + name + ".png"), std::ios::binary)
-        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-  }
+  void Shoot(const std::string& name) { testkit::ShootScreen(renderer, ui.drawList, "screens_" + name); }
 
   TextEngine text{FontManifest::FromAssets(assets).value_or(FontManifest{})};
   SoftwareRenderer renderer{UiContext::Main().textures, 540, 960};

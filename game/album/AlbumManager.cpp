@@ -1,0 +1,188 @@
+#include "game/album/AlbumManager.h"
+
+#include <algorithm>
+#include <charconv>
+#include <memory>
+#include <system_error>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/Tree.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/Files.h"
+#include "engine/io/PrefsStore.h"
+#include "engine/ui/UiImage.h"
+#include "game/album/PhotoTexture.h"
+#include "game/album/PicturePreview.h"
+#include "game/core/RxManager.h"
+
+namespace glimmora {
+namespace {
+
+constexpr std::string_view kPreviewPrefix = "sample";
+constexpr std::string_view kPreviewExtension = ".png";
+// Preview numbers past any album a player could fill are not the game's files.
+constexpr int kMaxPreviewIndex = 100000;
+
+// The index a preview file name holds ("sample12.png" → 12), or none for any other name.
+std::optional<int> PreviewIndexOf(std::string_view name) {
+  if (!name.starts_with(kPreviewPrefix) || !name.ends_with(kPreviewExtension)) return std::nullopt;
+  const std::string_view digits =
+      name.substr(kPreviewPrefix.size(), name.size() - kPreviewPrefix.size() - kPreviewExtension.size());
+  int index = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+  if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || index < 0 ||
+      index >= kMaxPreviewIndex) {
+    return std::nullopt;
+  }
+  return index;
+}
+
+// One past the highest preview file in the data folder (0 when there is none).
+int FirstIndexAfterPreviewFiles() {
+  std::error_code error;
+  int firstFree = 0;
+  for (std::filesystem::directory_iterator file(DataFolder(), error), end; !error && file != end;
+       file.increment(error)) {
+    if (const std::optional<int> index = PreviewIndexOf(file->path().filename().string())) {
+      firstFree = std::max(firstFree, *index + 1);
+    }
+  }
+  return firstFree;
+}
+
+}  // namespace
+
+void AlbumManager::OnCreate() { LoadData(); }
+
+void AlbumManager::LoadData() {
+  const PrefsStore& prefs = PrefsStore::Main();
+  if (!prefs.HasKey(KEY_SAVE_DATA_ALBUM)) return;  // first start: an empty album
+  const std::string text = prefs.GetString(KEY_SAVE_DATA_ALBUM);
+  JsonResult<DataAlbum> read = FromJson<DataAlbum>(text);
+  if (!read) {
+    RecoverFromUnreadable(text, read.Error());
+    return;
+  }
+  dataAlbum = std::move(read.Value());
+  countItemAlbum = static_cast<int>(dataAlbum.dataItemsAlbum.size());
+}
+
+void AlbumManager::RecoverFromUnreadable(const std::string& text, const std::string& error) {
+  PrefsStore& prefs = PrefsStore::Main();
+  std::string backupKey = KEY_SAVE_DATA_ALBUM_UNREADABLE;
+  for (int n = 2; prefs.HasKey(backupKey) && prefs.GetString(backupKey) != text; ++n) {
+    backupKey = std::string(KEY_SAVE_DATA_ALBUM_UNREADABLE) + "_" + std::to_string(n);
+  }
+  prefs.SetString(backupKey, text);
+  // The lost entries' pictures stay on disk: the album starts with that many deleted entries,
+  // so the next save does not write over them.
+  countItemAlbum = FirstIndexAfterPreviewFiles();
+  dataAlbum.dataItemsAlbum.assign(static_cast<std::size_t>(countItemAlbum), DataItemAlbum{});
+  Log::Error("AlbumManager: the stored album cannot be read (" + error + "); it is kept under " + backupKey +
+             " and the album starts empty");
+  SaveData();
+}
+
+void AlbumManager::SaveData() {
+  PrefsStore& prefs = PrefsStore::Main();
+  prefs.SetString(KEY_SAVE_DATA_ALBUM, ToJson(dataAlbum));
+  prefs.Flush();
+}
+
+void AlbumManager::SaveNewItemAlbum(const Outfit& _data, Image _textureItem, int rotate) {
+  if (_data.empty()) {
+    Log::Error("AlbumManager: an avatar without pieces is not saved");
+    return;
+  }
+  Log::Info("Save complete");
+  const DataItemAlbum entry{.dataItems = _data, .nameItem = kNewAvatarName, .isNew = true, .rotate = rotate};
+  const int index = countItemAlbum;
+  dataAlbum.dataItemsAlbum.push_back(entry);
+  countItemAlbum = static_cast<int>(dataAlbum.dataItemsAlbum.size());
+  Log::Info("Album entries: " + std::to_string(countItemAlbum));
+  RxManager::SaveAvatar.Publish(entry);
+  StartRoutine(WritePreview(index, std::move(_textureItem)));
+  // The record is stored now; the preview follows at the end of the frame.
+  SaveData();
+}
+
+void AlbumManager::DeleteItemAlbum(int _indexItem) {
+  if (_indexItem < 0 || _indexItem >= countItemAlbum) {
+    Log::Error("AlbumManager: there is no album entry " + std::to_string(_indexItem) + " to delete");
+    return;
+  }
+  dataAlbum.dataItemsAlbum[static_cast<std::size_t>(_indexItem)] = DataItemAlbum{};
+  SaveData();
+  RemovePreviewFile(_indexItem);
+}
+
+Routine AlbumManager::WritePreview(int index, Image picture) {
+  co_await WaitEndOfFrame{};
+  if (picture.Empty()) {
+    Log::Error("AlbumManager: entry " + std::to_string(index) + " has no picture; its views keep their default");
+    co_return;
+  }
+  const std::filesystem::path path = ConvertShortPathToFullPath(PreviewFileName(index));
+  std::string whyNot;
+  if (!EnsureFolder(path.parent_path(), &whyNot)) {
+    Log::Error("AlbumManager: cannot create the data folder " + path.parent_path().string() + ": " + whyNot);
+    co_return;
+  }
+  // Each pending result is named before it is awaited: g++ 12 can free the captures of a lambda
+  // made inside a co_await expression twice.
+  AsyncResult<std::vector<std::uint8_t>> encoding =
+      RunAsync([picture = std::move(picture)] { return EncodePng(picture); });
+  std::vector<std::uint8_t> png = std::move(co_await encoding);
+  if (png.empty()) {
+    Log::Error("AlbumManager: cannot encode the picture of entry " + std::to_string(index));
+    co_return;
+  }
+  AsyncResult<bool> writing = WriteFileAsync(path, std::move(png));
+  if (!(co_await writing)) co_return;  // the write has logged why
+  // Deleted while its picture was on the way: that removal may have run before this write.
+  if (dataAlbum.dataItemsAlbum[static_cast<std::size_t>(index)].dataItems.empty()) RemovePreviewFile(index);
+}
+
+void AlbumManager::RemovePreviewFile(int index) {
+  // On the worker, behind any write of the same file already queued there.
+  RunAsync([path = ConvertShortPathToFullPath(PreviewFileName(index))] { return RemoveFile(path); });
+}
+
+void AlbumManager::LoadImage(UiImage& _image, int _index) { StartRoutine(LoadSprite(_image.GetNode().Id(), _index)); }
+
+Routine AlbumManager::LoadSprite(NodeId _image, int _index) {
+  const std::string name = PreviewFileName(_index);
+  std::optional<PendingRead> read = LoadFileOnDiskAsync(name);
+  if (!read) co_return;  // no preview: the view keeps its picture
+  std::optional<std::vector<std::uint8_t>> bytes = std::move(co_await *read);
+  if (!bytes) co_return;  // the read has logged why
+  AsyncResult<std::optional<Image>> decoding = RunAsync([bytes = std::move(*bytes)] { return DecodePng(bytes); });
+  std::optional<Image> picture = std::move(co_await decoding);
+  if (!picture) {
+    Log::Error("AlbumManager: the preview " + name + " is not a readable picture");
+    co_return;
+  }
+  Node* node = GetTree().Resolve(_image);
+  if (!node || node->BeingDestroyed()) co_return;  // the view went while the file was read
+  PicturePreview* holder = node->GetComponent<PicturePreview>();
+  if (!holder) holder = &node->AddComponent<PicturePreview>();
+  holder->Show(std::make_unique<PhotoTexture>(std::move(*picture)));
+}
+
+std::string AlbumManager::PreviewFileName(int index) {
+  return std::string(kPreviewPrefix) + std::to_string(index) + std::string(kPreviewExtension);
+}
+
+std::filesystem::path AlbumManager::ConvertShortPathToFullPath(const std::string& shortPath) {
+  return DataFolder() / shortPath;
+}
+
+std::optional<AlbumManager::PendingRead> AlbumManager::LoadFileOnDiskAsync(const std::string& shortPath) {
+  std::filesystem::path path = ConvertShortPathToFullPath(shortPath);
+  if (!FileExists(path)) return std::nullopt;
+  return ReadFileAsync(std::move(path));
+}
+
+}  // namespace glimmora

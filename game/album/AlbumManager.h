@@ -1,0 +1,78 @@
+#pragma once
+// The album of saved avatars: the record of every entry (its outfit, name and turn), stored as
+// one JSON text under "KEY_SAVE_DATA_ALBUM", and one preview picture per entry, the PNG file
+// "sample" + index + ".png" in the persistent data folder. Saving also makes the new avatar the
+// home avatar (through RxManager::SaveAvatar).
+//
+// Preview files are encoded, written and read on the background worker; the routines that do it
+// belong to the manager, so they finish even when the screen that asked is hidden, and the
+// frames keep running meanwhile. Every change rewrites the whole record and flushes it.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Async.h"
+#include "engine/core/NodeId.h"
+#include "engine/gfx/Image.h"
+#include "game/album/DataAlbum.h"
+#include "game/core/SingletonDontDestroy.h"
+
+namespace glimmora {
+
+class UiImage;
+
+class AlbumManager : public SingletonDontDestroy<AlbumManager> {
+ public:
+  static constexpr const char* KEY_SAVE_DATA_ALBUM = "KEY_SAVE_DATA_ALBUM";
+  // Where a stored album that cannot be read is kept, so the avatars in it are not lost; a
+  // later unreadable text that differs goes under the same key + "_2", "_3", ...
+  static constexpr const char* KEY_SAVE_DATA_ALBUM_UNREADABLE = "KEY_SAVE_DATA_ALBUM_UNREADABLE";
+  static constexpr const char* kNewAvatarName = "New Avatar";
+
+  using PendingRead = AsyncResult<std::optional<std::vector<std::uint8_t>>>;
+
+  DataAlbum dataAlbum;
+  // The number of entries, deleted ones included: always the length of the entry list, and so
+  // the index the next saved entry gets.
+  int countItemAlbum = 0;
+
+  // Appends a new entry ("New Avatar", a copy of `_data`, new, turned `rotate` degrees),
+  // announces it on RxManager::SaveAvatar and stores the record; at the end of the frame the
+  // picture is written as the entry's preview. An empty outfit is refused (it would read back
+  // as a deleted entry); an empty picture saves the entry without a preview.
+  void SaveNewItemAlbum(const Outfit& _data, Image _textureItem, int rotate);
+  // Empties the entry at that index (it keeps its place), stores the record and removes its
+  // preview file.
+  void DeleteItemAlbum(int _indexItem);
+  // Stores the record and flushes (the album screen calls it after a rename).
+  void SaveData();
+
+  // Starts LoadSprite on the manager for `_image`.
+  void LoadImage(UiImage& _image, int _index);
+  // Reads and decodes the preview of entry `_index` and shows it in the UiImage of node
+  // `_image` (kept there by a PicturePreview). Without a readable preview the view keeps the
+  // picture it has; a view destroyed meanwhile is skipped.
+  Routine LoadSprite(NodeId _image, int _index);
+
+  // "sample" + index + ".png".
+  static std::string PreviewFileName(int index);
+  // The persistent data folder + "/" + `shortPath`.
+  static std::filesystem::path ConvertShortPathToFullPath(const std::string& shortPath);
+  // The read of that file started on the background worker, or none when there is no such file.
+  static std::optional<PendingRead> LoadFileOnDiskAsync(const std::string& shortPath);
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  void LoadData();
+  // Keeps unreadable stored text under a backup key and starts an empty album past the preview
+  // files already on disk, so new entries do not overwrite the pictures of the lost ones.
+  void RecoverFromUnreadable(const std::string& text, const std::string& error);
+  Routine WritePreview(int index, Image picture);
+  static void RemovePreviewFile(int index);
+};
+
+}  // namespace glimmora

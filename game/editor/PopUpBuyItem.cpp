@@ -1,0 +1,67 @@
+#include "game/editor/PopUpBuyItem.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiText.h"
+#include "game/avatar/DataGem.h"
+#include "game/core/RxManager.h"
+#include "game/core/UIManager.h"
+
+namespace glimmora {
+
+void PopUpBuyItem::OnCreate() {
+  if (buttonBuy) buttonBuy->AddListener([this] { OnBuy(); });
+  if (buttonWatchAds) {
+    buttonWatchAds->AddListener([this] {
+      Log::Info("WatchAds");
+      if (watchAdsAction) watchAdsAction();
+    });
+  }
+  if (buttonExit) {
+    buttonExit->AddListener([this] {
+      if (onBack) onBack();
+      OnExit();
+    });
+  }
+}
+
+void PopUpBuyItem::Show(const SO_DataItem& dataItem, std::function<void()> _buyAction,
+                        std::function<void()> _onWatchAds, std::function<void()> _onBack) {
+  RxManager::ActivePopupBuyItem.Publish(true);
+  GetNode().SetActive(true);
+  costItem = dataItem.cost;
+  // These two texts are the same in every language.
+  if (textCost) textCost->text = "This item has costs " + std::to_string(costItem) + " diamonds";
+  if (textButtonBuy) textButtonBuy->text = "Use " + std::to_string(costItem);
+  buyAction = std::move(_buyAction);
+  watchAdsAction = std::move(_onWatchAds);
+  onBack = std::move(_onBack);
+}
+
+void PopUpBuyItem::OnBuy() {
+  if (DataGem::GEM() < costItem) {
+    if (UIManager* ui = UIManager::Instance()) ui->ActiveShopPanel(true);
+    return;
+  }
+  Log::Info("buy");
+  DataGem::GEM(DataGem::GEM() - costItem);
+  if (buyAction) buyAction();
+  OnExit();
+}
+
+void PopUpBuyItem::CompleteWatchAds() {
+  // The daily mission for watched videos is counted once daily missions exist.
+  OnExit();
+}
+
+void PopUpBuyItem::OnHide() {
+  buyAction = nullptr;
+  onBack = nullptr;
+}
+
+void PopUpBuyItem::OnExitDone() { RxManager::ActivePopupBuyItem.Publish(false); }
+
+}  // namespace glimmora

@@ -1,0 +1,89 @@
+#include "game/editor/SaveAvatarPanel.h"
+
+#include <string>
+
+#include "engine/core/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/album/TakePhoto.h"
+#include "game/avatar/CharacterSaveAvatar.h"
+#include "game/core/GameManager.h"
+#include "game/core/StaticField.h"
+#include "game/core/UIManager.h"
+#include "game/services/IAnalytics.h"
+
+namespace glimmora {
+
+void SaveAvatarPanel::OnCreate() {
+  if (buttonSwipe) {
+    buttonSwipe->AddListener([this] {
+      if (character) character->SwipeByValue(static_cast<int>(character->Rotation()) + 180);
+    });
+  }
+  if (buttonBack) {
+    buttonBack->AddListener([this] {
+      GetNode().SetActive(false);
+      const GameManager* game = GameManager::Instance();
+      if (game && game->isCreateMode && backAvatarPanel) backAvatarPanel();
+    });
+  }
+  if (buttonSaveAvatar) buttonSaveAvatar->AddListener([this] { SaveToAlbum(); });
+  if (buttonSaveToPhone) {
+    buttonSaveToPhone->AddListener([this] {
+      if (takePhoto) takePhoto->SaveAvatarToPhone();
+    });
+  }
+  // The save button's tutorial step arrives with the tutorial.
+}
+
+void SaveAvatarPanel::ShowResult(OutfitRef dataItemCharacters) {
+  SetButtonsInteractive(true);
+  GetNode().SetActive(true);
+  if (character) character->ShowItem(std::move(dataItemCharacters));
+}
+
+void SaveAvatarPanel::SetButtonsInteractive(bool interactive) {
+  if (groupButton) groupButton->interactable = groupButton->blocksRaycasts = interactive;
+}
+
+void SaveAvatarPanel::SaveToAlbum() {
+  SetButtonsInteractive(false);
+  const int turn = character ? static_cast<int>(character->Rotation()) : 0;
+  const GameManager* game = GameManager::Instance();
+  const bool createMode = game && game->isCreateMode;
+  auto after = [this, createMode] {
+    if (createMode) {
+      FinishCreation();
+      return;
+    }
+    if (UIManager* ui = UIManager::Instance()) {
+      ui->ActiveTransitonPanelByFade([this] {
+        GetNode().SetActive(false);
+        if (backAvatarPanel) backAvatarPanel();
+      });
+    }
+  };
+  if (takePhoto && character) takePhoto->SaveAvatarToAlbum(*character->dataItemCharacters, turn, after);
+  if (clickTutorial) {
+    auto once = std::move(clickTutorial);
+    clickTutorial = nullptr;
+    once();
+  }
+}
+
+void SaveAvatarPanel::FinishCreation() {
+  if (UIManager* ui = UIManager::Instance()) ui->BackToHomePanel();
+  // The daily mission for finished avatars is counted once daily missions exist.
+  StaticField::LEVEl_DONE_AVATAR(StaticField::LEVEl_DONE_AVATAR() + 1);
+  StaticField::COMPLETE_LEVEL(StaticField::COMPLETE_LEVEL() + 1);
+  IAnalytics& analytics = IAnalytics::Main();
+  const int completed = StaticField::COMPLETE_LEVEL();
+  analytics.SendAttributionEvent("af_achieved_level", {{"level", std::to_string(completed)}});
+  if (completed <= 20) analytics.SendAttributionEvent("completed_level_" + std::to_string(completed), EventParams::object());
+  if (StaticField::TIME_START_GAME_LEVEL() <= 100) {
+    analytics.LogEvent("win_level_" + std::to_string(StaticField::TIME_START_GAME_LEVEL()), EventParams::object());
+  }
+  analytics.LogEvent("Create_done", {{"level_create", std::to_string(StaticField::LEVEl_DONE_AVATAR())}});
+}
+
+}  // namespace glimmora

@@ -1,0 +1,71 @@
+#pragma once
+// The editor's item grid: one button per piece of the active slot, pooled, sorted recommended →
+// new → the rest, revealed one after another. A tap puts the piece on the avatar; a piece still
+// to be paid for is previewed and offered in the buy popup, whose three ways out this grid
+// hands in (pay with diamonds, watch a video, go back to the previous piece).
+#include <optional>
+#include <vector>
+
+#include "engine/core/NodeId.h"
+#include "engine/core/Prefab.h"
+#include "game/avatar/SO_DataItem.h"
+#include "game/editor/IScrollItem.h"
+#include "game/editor/ScrollBase.h"
+
+namespace glimmora {
+
+class ButtonItem;
+class ButtonNone;
+class GridLayout;
+class ICharacter;
+class PopUpBuyItem;
+
+class ScrollItem : public ScrollBase, public IScrollItem {
+ public:
+  static constexpr const char* kRevealRoutine = "FadeEffectSpawn";
+
+  const Prefab* buttonItem = nullptr;  // authored templates
+  const Prefab* buttonNone = nullptr;
+  float timeDelayEffect = 0.02f;
+  GridLayout* gridLayoutItem = nullptr;
+  PopUpBuyItem* popUpBuyItem = nullptr;
+  ICharacter* iCharacter = nullptr;  // authored: the avatar being dressed
+
+  std::vector<ButtonItem*> ItemsInLayout;
+  ButtonNone* _itemNone = nullptr;
+  ButtonItem* oldButton = nullptr;
+
+  void SpawnItem(TypeItem _typeItem, const SO_DataColor* dataColor, bool _isHaveNoneItem, int sizeSpriteItem,
+                 IScrollButtonColor* holderButtonColor) override;
+  void DespawnItem();
+  void ResizeSpacingItem();
+
+ protected:
+  void OnCreate() override { ResizeSpacingItem(); }
+  void OnHide() override { DespawnItem(); }
+
+ private:
+  // What the grid keeps per item button for the life of the grid.
+  struct ItemState {
+    ButtonItem* button;
+    std::optional<SO_DataItem> dataItem;
+    bool isShowGem;
+  };
+
+  void Highlight(ButtonItem& button);
+  // Puts piece `id` on the avatar, in the slot's first colour when it has colours.
+  void WearPiece(int id);
+  // Chooses piece `state`: highlighted, remembered with the slot's first colour, worn.
+  void Choose(ItemState& state);
+  void OnItemTap(ItemState& state);
+  void WatchVideoFor(ItemState& state);
+  void PutBackHighlighted();
+  Routine FadeEffectSpawn(bool hasNone);
+
+  TypeItem typeItem = TypeItem::skin;
+  const SO_DataColor* dataColor = nullptr;
+  IScrollButtonColor* palette = nullptr;
+  std::vector<ItemState> states;  // by item id; reserved so addresses stay put while a grid lives
+};
+
+}  // namespace glimmora

@@ -1,0 +1,178 @@
+#include <array>
+#include <string>
+
+#include "engine/core/PrefabLibrary.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RowLayout.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/UiImage.h"
+#include "game/avatar/AvatarArt.h"
+#include "game/avatar/BoxGem.h"
+#include "game/avatar/Character.h"
+#include "game/avatar/DataColorAssets.h"
+#include "game/avatar/DataItemManager.h"
+#include "game/editor/ButtonTypeItem.h"
+#include "game/editor/CreateAvatarPanel.h"
+#include "game/editor/ScrollButtonColor.h"
+#include "game/editor/ScrollItem.h"
+#include "game/editor/ScrollTypeItem.h"
+#include "game/scene/EditorBuilders.h"
+#include "game/scene/EditorPrefabs.h"
+#include "game/scene/Palette.h"
+#include "game/scene/PanelBuilders.h"
+
+namespace glimmora {
+namespace {
+
+// The editor's tabs in strip order, with the catalog piece whose icon the tab shows.
+struct TabSpec {
+  TypeItem slot;
+  int iconId;
+};
+constexpr std::array kTabs{
+    TabSpec{TypeItem::skin, 2},      TabSpec{TypeItem::hair, 1},     TabSpec{TypeItem::eyeL, 0},
+    TabSpec{TypeItem::eyeR, 0},      TabSpec{TypeItem::eyebrow, 0},  TabSpec{TypeItem::mouth, 1},
+    TabSpec{TypeItem::nose, 0},      TabSpec{TypeItem::cheek, 0},    TabSpec{TypeItem::shirt, 1},
+    TabSpec{TypeItem::accessory, 0}, TabSpec{TypeItem::glasses, 0},  TabSpec{TypeItem::earring, 0},
+    TabSpec{TypeItem::necklace, 0},  TabSpec{TypeItem::facedecor, 0}, TabSpec{TypeItem::handL, 0},
+    TabSpec{TypeItem::handR, 0},     TabSpec{TypeItem::wings, 0},    TabSpec{TypeItem::bgbase, 0},
+    TabSpec{TypeItem::bggrad, 0},    TabSpec{TypeItem::bgstory, 0},
+};
+
+constexpr float kAvatarScale = 0.58f;  // the avatar card: 626 × 940 canvas units
+constexpr float kHolderTop = 1150;     // where the tab sheet starts, from the top
+constexpr float kStripHeight = 176;
+
+// A scroll view on `node` over a content child laid out by `Layout`.
+template <class Layout>
+Layout& AddScrollContent(Node& node, bool horizontal) {
+  node.AddComponent<RectMask>();
+  ScrollView& scroll = node.AddComponent<ScrollView>();
+  scroll.horizontal = horizontal;
+  scroll.vertical = !horizontal;
+  Node& content = node.CreateChild("content");
+  RectTransform& rect = content.AddComponent<RectTransform>();
+  rect.anchorMin = {0, 0};
+  rect.anchorMax = horizontal ? Vec2{0, 1} : Vec2{1, 0};
+  rect.pivot = {0, 0};
+  rect.sizeDelta = {0, 0};
+  scroll.content = &rect;
+  ContentSizeFitter& fit = content.AddComponent<ContentSizeFitter>();
+  (horizontal ? fit.horizontalFit : fit.verticalFit) = ContentSizeFitter::Fit::PreferredSize;
+  return content.AddComponent<Layout>();
+}
+
+ScrollTypeItem& BuildTabStrip(Node& holder) {
+  Node& node = AddRect(holder, "scrollButtonType",
+                       {.anchorMin = {0, 0}, .anchorMax = {1, 0}, .pivot = {0.5f, 0}, .position = {0, 16}, .size = {0, kStripHeight}});
+  RowLayout& row = AddScrollContent<RowLayout>(node, true);
+  row.spacing = 18;
+  row.padding = {.left = 30, .top = 14, .right = 30, .bottom = 14};
+  ScrollTypeItem& strip = node.AddComponent<ScrollTypeItem>();
+  for (const TabSpec& spec : kTabs) {
+    const std::string slot(TypeItemName(spec.slot));
+    Button& button = AddButton(row.GetNode(), "ButtonTypeItem_" + slot, {.size = {148, 148}},
+                               {.sprite = SlicedSprite("ui/tab_tile", {48, 48, 48, 48})});
+    ButtonTypeItem& tab = button.GetNode().AddComponent<ButtonTypeItem>();
+    tab.typeButton = spec.slot;
+    tab.dataColor = LoadDataColor(spec.slot);
+    tab.isHaveNoneItem = !DataItemManager::CheckButtonHaveDefaultItem(spec.slot);
+    const bool background = spec.slot == TypeItem::bgbase || spec.slot == TypeItem::bggrad || spec.slot == TypeItem::bgstory;
+    tab.sizeSpriteItem = background ? 164 : 156;
+    Node& frame = AddRect(button.GetNode(), "frameClickButton", kFillParent);
+    tab.frameClickButton =
+        &AddImage(frame, {.sprite = SlicedSprite("ui/tab_selected", {48, 48, 48, 48}), .type = UiImage::Type::Sliced});
+    frame.SetActive(false);
+    tab.spriteTypeItem = &AddImage(AddRect(button.GetNode(), "spriteTypeItem", {.position = {0, -4}, .size = {112, 112}}),
+                                   {.sprite = LoadSprite("item_icon/" + slot + "/" + slot + "_" + std::to_string(spec.iconId)),
+                                    .preserveAspect = true});
+    strip.buttonTypeItems.push_back(&tab);
+  }
+  Node& cover = AddRect(node, "blackScrollItem", kFillParent);
+  AddImage(cover, {.color = Hex(0x2E1A3D, 0.45f), .raycastTarget = true});
+  cover.SetActive(false);
+  strip.blackScrollItem = &cover;
+  return strip;
+}
+
+ScrollItem& BuildItemGrid(Node& holder) {
+  Node& node = AddRect(holder, "scrollItem",
+                       {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .position = {0, (kStripHeight + 24) / 2}, .size = {0, -(kStripHeight + 24)}});
+  GridLayout& grid = AddScrollContent<GridLayout>(node, false);
+  grid.cellSize = {184, 184};
+  grid.spacing = {16, 20};
+  grid.padding = {.left = 36, .top = 12, .right = 36, .bottom = 80};
+  ScrollItem& items = node.AddComponent<ScrollItem>();
+  items.gridLayoutItem = &grid;
+  items.buttonItem = PrefabLibrary::Find(DataItemManager::kButtonItemPath);
+  items.buttonNone = PrefabLibrary::Find(kButtonNonePath);
+  items.timeDelayEffect = 0.025f;
+  return items;
+}
+
+ScrollButtonColor& BuildPalette(Node& parent) {
+  // Floats over the foot of the avatar card, just above the tab sheet.
+  constexpr Vec2 kTop{0.5f, 0};
+  Node& node = AddRect(parent, "scrollButtonColor",
+                       {.anchorMin = kTop, .anchorMax = kTop, .position = {0, kHolderTop - 70}, .size = {900, 124}});
+  AddImage(node, {.sprite = SlicedSprite("ui/setting_row", {60, 50, 60, 56}), .type = UiImage::Type::Sliced});
+  RowLayout& row = AddScrollContent<RowLayout>(node, true);
+  row.spacing = 10;
+  row.padding = {.left = 18, .top = 12, .right = 18, .bottom = 12};
+  ScrollButtonColor& palette = node.AddComponent<ScrollButtonColor>();
+  palette.rect = node.GetComponent<RectTransform>();
+  palette.navButtonColor = &row;
+  palette.navButtonGroup = &row.GetNode().AddComponent<CanvasGroup>();
+  palette.buttonColor = PrefabLibrary::Find(kButtonColorPath);
+  node.SetActive(false);
+  return palette;
+}
+
+}  // namespace
+
+void BuildCreateAvatarPanel(Node& canvas) {
+  Node& node = AddRect(canvas, "CreateAvatarPanel", kFillParent);
+  CreateAvatarPanel& panel = node.AddComponent<CreateAvatarPanel>();
+  AddImage(AddRect(node, "background", kFillParent), {.sprite = LoadSprite("ui/bg_editor"), .raycastTarget = true});
+
+  constexpr Vec2 kTop{0.5f, 0};
+  const Vec2 card{AvatarArt::kArtboardWidth * kAvatarScale, AvatarArt::kArtboardHeight * kAvatarScale};
+  Node& spot = AddRect(node, "posSpawnCharacter", {.anchorMin = kTop, .anchorMax = kTop, .pivot = {0.5f, 0}, .position = {0, 196}, .size = card});
+  spot.AddComponent<RectMask>();
+  panel.posSpawnCharacter = spot.GetComponent<RectTransform>();
+  panel.character = &AddCharacter<Character>(spot, "character", kAvatarScale);
+  AddImage(AddRect(node, "frameAvatar", {.anchorMin = kTop, .anchorMax = kTop, .pivot = {0.5f, 0}, .position = {0, 176}, .size = {card.x + 40, card.y + 40}}),
+           {.sprite = SlicedSprite("ui/frame_avatar", {48, 48, 48, 48}), .type = UiImage::Type::Sliced});
+
+  Node& controls = AddRect(node, "groupCreateAvatar", kFillParent);
+  panel.groupCreateAvatar = &controls.AddComponent<CanvasGroup>();
+  panel.buttonBack = &AddRoundIconButton(controls, "buttonBack", {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .position = {100, 100}, .size = {140, 140}}, "ui/icon_back");
+  panel.buttonSubmit = &AddPillButton(controls, "buttonSubmit", {.anchorMin = {1, 0}, .anchorMax = {1, 0}, .position = {-150, 100}, .size = {250, 124}}, "Done");
+  BoxGem& gems = AddBoxGem(controls, {.anchorMin = kTop, .anchorMax = kTop, .position = {0, 100}, .size = {300, 104}});
+  panel.canvasGem = &gems.GetNode().AddComponent<CanvasOverride>();
+  panel.canvasGem->overrideSorting = false;
+
+  Node& holder = AddRect(controls, "UIHolder", {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .position = {0, kHolderTop / 2}, .size = {0, -kHolderTop}});
+  panel.UIHolder = holder.GetComponent<RectTransform>();
+  AddImage(AddRect(holder, "sheet", {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .position = {0, 30}, .size = {0, 60}}),
+           {.sprite = SlicedSprite("ui/panel_strip", {48, 48, 48, 48}), .type = UiImage::Type::Sliced, .raycastTarget = true});
+  ScrollTypeItem& strip = BuildTabStrip(holder);
+  ScrollItem& items = BuildItemGrid(holder);
+  ScrollButtonColor& palette = BuildPalette(controls);
+  panel.scrollButtonType = strip.GetNode().GetComponent<RectTransform>();
+  panel.scrollItem = items.GetNode().GetComponent<RectTransform>();
+  strip.iScrollItem = &items;
+  strip.iScrollButtonColor = &palette;
+  items.iCharacter = panel.character;
+
+  items.popUpBuyItem = &BuildPopUpBuyItem(node);
+  panel.yesNoPopup = &BuildYesNoPopUp(node, "Leave without saving your avatar?");
+  panel.saveAvatarPanel = &BuildSaveAvatarPanel(node);
+  node.SetActive(false);
+}
+
+}  // namespace glimmora

@@ -1,0 +1,44 @@
+#pragma once
+// Pieces the editor, save and album screens share: character views, the gem counter, icon and
+// pill buttons, and the editor's popups.
+#include <string>
+#include <string_view>
+
+#include "engine/core/Node.h"
+#include "engine/ui/RectTransform.h"
+#include "game/scene/UiBuilder.h"
+
+namespace glimmora {
+
+class BoxGem;
+class Button;
+class Character;
+class PopUpBuyItem;
+class SaveAvatarPanel;
+class YesNoPopUp;
+
+// Gives `character` its skeleton view, drawn at `scale` canvas units per artboard pixel, and the
+// default outfit.
+void DressCharacterView(Character& character, float scale);
+
+// A new child `name` filling `parent` with a character view of type T.
+template <class T>
+T& AddCharacter(Node& parent, std::string name, float scale) {
+  Node& node = AddRect(parent, std::move(name), kFillParent);
+  T& character = node.AddComponent<T>();
+  DressCharacterView(character, scale);
+  return character;
+}
+
+// The gem counter: a pill with the gem icon and the total.
+BoxGem& AddBoxGem(Node& parent, const RectSpec& rect);
+// A round white button with an icon.
+Button& AddRoundIconButton(Node& parent, std::string name, const RectSpec& rect, std::string_view icon);
+// A pink pill button with a localized label.
+Button& AddPillButton(Node& parent, std::string name, const RectSpec& rect, std::string labelKey);
+
+PopUpBuyItem& BuildPopUpBuyItem(Node& parent);
+YesNoPopUp& BuildYesNoPopUp(Node& parent, std::string questionKey);
+SaveAvatarPanel& BuildSaveAvatarPanel(Node& parent);
+
+}  // namespace glimmora

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+#include "engine/ui/UiImage.h"
+#include "game/album/AlbumManager.h"
+#include "game/album/PicturePreview.h"
+#include "game/core/RxManager.h"
+#include "tests/game/album/AlbumTest.h"
+
+namespace glimmora {
+namespace {
+
+using albumtest::SolidImage;
+
+const Outfit kOutfitA{{TypeItem::skin, 2, -1}, {TypeItem::hair, 4, 2}};
+const Outfit kOutfitB{{TypeItem::skin, 1, -1}, {TypeItem::hair, 7, 0}};
+const Outfit kOutfitC{{TypeItem::skin, 3, -1}, {TypeItem::wings, 1, 1}};
+
+class AlbumStore : public albumtest::AlbumTest {
+ protected:
+  bool Preview(int index) const { return FileExists(data / AlbumManager::PreviewFileName(index)); }
+  // The preview file of entry `index` decoded, or an empty picture.
+  Image PreviewPicture(int index) const {
+    const auto bytes = ReadFile(data / AlbumManager::PreviewFileName(index));
+    return bytes ? DecodePng(*bytes).value_or(Image{}) : Image{};
+  }
+  // A picture view, the way the album screens have them.
+  UiImage& View(const char* name) { return tree->CreateNode(name).AddComponent<UiImage>(); }
+};
+
+TEST_F(AlbumStore, SavedAvatarsComeBackAfterARestartWithTheirPicturesAndTheIndexCounter) {
+  std::vector<DataItemAlbum> announced;
+  Node& home = tree->CreateNode("home");
+  RxManager::SaveAvatar.Subscribe(home, [&](const DataItemAlbum& entry) { announced.push_back(entry); });
+
+  Outfit edited = kOutfitA;
+  Album().SaveNewItemAlbum(edited, SolidImage(4, 6, 255, 0, 0), 180);
+  edited[1].idItem = 9;  // the avatar is dressed on after saving: the entry keeps its outfit
+  // The record is stored at once; the picture follows at the end of the frame.
+  EXPECT_EQ(prefs->GetString("KEY_SAVE_DATA_ALBUM"),
+            R"({"dataItemsAlbum":[{"dataItems":[{"typeItem":0,"idItem":2,"idColor":-1},)"
+            R"({"typeItem":1,"idItem":4,"idColor":2}],"nameItem":"New Avatar","isNew":true,"rotate":180}]})");
+  EXPECT_FALSE(Preview(0));
+  Album().SaveNewItemAlbum(kOutfitB, SolidImage(4, 6, 0, 255, 0), 0);
+  EXPECT_EQ(Album().countItemAlbum, 2);
+  ASSERT_EQ(announced.size(), 2u);
+  EXPECT_EQ(announced[0].dataItems, kOutfitA);
+  EXPECT_EQ(announced[0].rotate, 180);
+  EXPECT_TRUE(announced[0].isNew);
+  Settle();
+
+  Restart();
+  const DataAlbum& album = Album().dataAlbum;
+  ASSERT_EQ(album.dataItemsAlbum.size(), 2u);
+  EXPECT_EQ(album.dataItemsAlbum[0], (DataItemAlbum{kOutfitA, "New Avatar", true, 180}));
+  EXPECT_EQ(album.dataItemsAlbum[1], (DataItemAlbum{kOutfitB, "New Avatar", true, 0}));
+  EXPECT_EQ(Album().countItemAlbum, 2);
+  EXPECT_EQ(PreviewPicture(0).pixels, SolidImage(4, 6, 255, 0, 0).pixels);
+  EXPECT_EQ(PreviewPicture(1).pixels, SolidImage(4, 6, 0, 255, 0).pixels);
+
+  Album().SaveNewItemAlbum(kOutfitC, SolidImage(2, 2, 0, 0, 255), 0);
+  Settle();
+  EXPECT_EQ(Album().countItemAlbum, 3);
+  EXPECT_TRUE(Preview(2));
+}
+
+TEST_F(AlbumStore, ADeletedEntryKeepsItsPlaceLosesItsPreviewAndTheNextSaveTakesTheNextIndex) {
+  for (const Outfit& outfit : {kOutfitA, kOutfitB, kOutfitC})
+    Album().SaveNewItemAlbum(outfit, SolidImage(2, 2, 9, 9, 9), 0);
+  Settle();
+  Album().DeleteItemAlbum(1);
+  Settle();
+  EXPECT_FALSE(Preview(1));
+
+  Restart();
+  ASSERT_EQ(Album().countItemAlbum, 3);
+  EXPECT_EQ(Album().dataAlbum.dataItemsAlbum[0].dataItems, kOutfitA);
+  EXPECT_TRUE(Album().dataAlbum.dataItemsAlbum[1].dataItems.empty());
+  EXPECT_EQ(Album().dataAlbum.dataItemsAlbum[2].dataItems, kOutfitC);
+  EXPECT_TRUE(Preview(0));
+  EXPECT_TRUE(Preview(2));
+
+  Album().SaveNewItemAlbum(kOutfitB, SolidImage(2, 2, 1, 2, 3), 0);
+  Settle();
+  EXPECT_EQ(Album().countItemAlbum, 4);
+  EXPECT_TRUE(Preview(3));
+  EXPECT_FALSE(Preview(1));
+}
+
+// Regression: a delete in the frame of the save ran its removal before the picture was written,
+// leaving a deleted entry's preview on disk.
+TEST_F(AlbumStore, DeletingBeforeThePreviewIsWrittenLeavesNoFile) {
+  Album().SaveNewItemAlbum(kOutfitA, SolidImage(2, 2, 9, 9, 9), 0);
+  Album().DeleteItemAlbum(0);
+  Settle();
+  EXPECT_FALSE(Preview(0));
+  EXPECT_TRUE(Album().dataAlbum.dataItemsAlbum[0].dataItems.empty());
+}
+
+TEST_F(AlbumStore, RequestsWithNothingToActOnAreLoggedAndChangeNothing) {
+  LogCapture log;
+  Album().SaveNewItemAlbum(kOutfitA, SolidImage(2, 2, 9, 9, 9), 0);
+  Album().SaveNewItemAlbum({}, SolidImage(2, 2, 9, 9, 9), 0);
+  Album().DeleteItemAlbum(1);
+  Album().DeleteItemAlbum(-1);
+  EXPECT_EQ(Album().countItemAlbum, 1);
+  EXPECT_EQ(log.CountErrors(), 3);
+
+  // Saved without a picture: the entry is kept, with no preview.
+  Album().SaveNewItemAlbum(kOutfitB, Image{}, 0);
+  Settle();
+  EXPECT_EQ(Album().countItemAlbum, 2);
+  EXPECT_FALSE(Preview(1));
+  EXPECT_EQ(log.CountErrors(), 4);
+}
+
+TEST_F(AlbumStore, AnUnreadableRecordIsKeptAsideAndNewEntriesLeaveTheOldPicturesAlone) {
+  const std::vector<std::uint8_t> oldPicture = EncodePng(SolidImage(3, 3, 7, 7, 7));
+  for (int index : {0, 4}) ASSERT_TRUE(WriteFileAtomic(data / AlbumManager::PreviewFileName(index), oldPicture));
+  prefs->SetString("KEY_SAVE_DATA_ALBUM", R"({"dataItemsAlbum":[{"dataItems":"broken)");
+  prefs->SetString("KEY_SAVE_DATA_ALBUM_UNREADABLE", "an earlier loss");
+  LogCapture log;
+
+  EXPECT_EQ(Album().countItemAlbum, 5);  // past sample4.png
+  for (const DataItemAlbum& entry : Album().dataAlbum.dataItemsAlbum) EXPECT_TRUE(entry.dataItems.empty());
+  EXPECT_EQ(prefs->GetString("KEY_SAVE_DATA_ALBUM_UNREADABLE_2"), R"({"dataItemsAlbum":[{"dataItems":"broken)");
+  EXPECT_EQ(prefs->GetString("KEY_SAVE_DATA_ALBUM_UNREADABLE"), "an earlier loss");
+  ASSERT_EQ(log.CountErrors(), 1);
+  EXPECT_NE(log.Errors()[0].find("KEY_SAVE_DATA_ALBUM_UNREADABLE_2"), std::string::npos) << log.Errors()[0];
+
+  Album().SaveNewItemAlbum(kOutfitA, SolidImage(2, 2, 9, 9, 9), 0);
+  Settle();
+  EXPECT_TRUE(Preview(5));
+  EXPECT_EQ(ReadFile(data / AlbumManager::PreviewFileName(0)), oldPicture);
+
+  Restart();
+  EXPECT_EQ(Album().countItemAlbum, 6);
+  EXPECT_EQ(Album().dataAlbum.dataItemsAlbum[5].dataItems, kOutfitA);
+  EXPECT_TRUE(prefs->HasKey("KEY_SAVE_DATA_ALBUM_UNREADABLE_2"));
+}
+
+TEST_F(AlbumStore, PreviewsAreWrittenAndReadOnTheWorkerWhileFramesRun) {
+  const Image picture = SolidImage(5, 3, 200, 100, 50);
+  UiImage& view = View("item0");
+  albumtest::WorkerGate gate;
+  Album().SaveNewItemAlbum(kOutfitA, picture, 0);
+  Frames(30);  // the worker is held: the frames go on, the file is not there yet
+  EXPECT_FALSE(Preview(0));
+  gate.Open();
+  Settle();
+  EXPECT_EQ(PreviewPicture(0).pixels, picture.pixels);
+
+  albumtest::WorkerGate readGate;
+  Album().LoadImage(view, 0);
+  Frames(30);
+  EXPECT_EQ(view.sprite, nullptr);
+  readGate.Open();
+  Settle();
+  ASSERT_NE(view.sprite, nullptr);
+  EXPECT_EQ(view.sprite->width, 5);
+  EXPECT_EQ(view.sprite->height, 3);
+  ASSERT_NE(view.GetNode().GetComponent<PicturePreview>(), nullptr);
+  EXPECT_EQ(view.GetNode().GetComponent<PicturePreview>()->Picture()->pixels, picture.pixels);
+}
+
+TEST_F(AlbumStore, AViewWithoutAReadablePreviewKeepsItsPicture) {
+  const Sprite authored;
+  UiImage& missing = View("missing");
+  UiImage& damaged = View("damaged");
+  UiImage& gone = View("gone");
+  for (UiImage* view : {&missing, &damaged, &gone}) view->sprite = &authored;
+  const std::string notPng = "not a picture";
+  ASSERT_TRUE(WriteFileAtomic(data / AlbumManager::PreviewFileName(1),
+                              {reinterpret_cast<const std::uint8_t*>(notPng.data()), notPng.size()}));
+  Album().SaveNewItemAlbum(kOutfitA, SolidImage(2, 2, 9, 9, 9), 0);
+  Settle();
+  LogCapture log;
+
+  Album().LoadImage(missing, 7);
+  Album().LoadImage(damaged, 1);
+  Album().LoadImage(gone, 0);
+  gone.GetNode().Destroy();  // the screen closes before the read is done
+  Settle();
+  EXPECT_EQ(missing.sprite, &authored);
+  EXPECT_EQ(damaged.sprite, &authored);
+  EXPECT_EQ(log.CountErrors(), 1);  // the damaged file
+}
+
+}  // namespace
+}  // namespace glimmora

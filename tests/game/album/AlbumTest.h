@@ -1,0 +1,80 @@
+#pragma once
+// A fresh game whose persistent data folder is a temporary folder, with a restart that keeps
+// the store and the files, and a way to let the background worker and the routines finish.
+#include <cstdint>
+#include <future>
+#include <memory>
+
+#include "engine/core/Async.h"
+#include "engine/core/FixedStepDriver.h"
+#include "engine/gfx/Image.h"
+#include "engine/io/DataFolder.h"
+#include "game/album/AlbumManager.h"
+#include "tests/testkit/GameTest.h"
+#include "tests/testkit/TempDir.h"
+
+namespace glimmora::albumtest {
+
+class AlbumTest : public testkit::GameTest {
+ protected:
+  AlbumTest() { SetDataFolder(data.Path()); }
+  ~AlbumTest() override {
+    WaitForBackgroundJobs();
+    SetDataFolder({});
+  }
+
+  AlbumManager& Album() { return *AlbumManager::Instance(); }
+  void Frames(int count) { FixedStepDriver(*tree).Frames(count); }
+  // Runs frames until every file operation the routines start has finished.
+  void Settle() {
+    Frames(1);
+    for (int i = 0; i < 4; ++i) {
+      WaitForBackgroundJobs();
+      Frames(1);
+    }
+  }
+  // The game ends and starts again on the same store and data folder.
+  void Restart() {
+    tree.reset();
+    SingletonRegistry::ForgetAll();
+    tree = std::make_unique<Tree>();
+    Tree::SetMain(tree.get());
+  }
+
+  testkit::TempDir data;
+};
+
+// A picture of one colour (premultiplied RGBA).
+inline Image SolidImage(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+  Image image(width, height);
+  for (std::size_t i = 0; i < image.pixels.size(); i += 4) {
+    image.pixels[i] = r;
+    image.pixels[i + 1] = g;
+    image.pixels[i + 2] = b;
+    image.pixels[i + 3] = 255;
+  }
+  return image;
+}
+
+// Holds the background worker busy until released (or destroyed), so a test can see what the
+// game does while its file operations are still waiting.
+class WorkerGate {
+ public:
+  WorkerGate() {
+    RunAsync([opened = opened.get_future().share()] {
+      opened.wait();
+      return 0;
+    });
+  }
+  ~WorkerGate() { Open(); }
+  void Open() {
+    if (!isOpen) opened.set_value();
+    isOpen = true;
+  }
+
+ private:
+  std::promise<void> opened;
+  bool isOpen = false;
+};
+
+}  // namespace glimmora::albumtest
