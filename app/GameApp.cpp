@@ -12,6 +12,7 @@
 #include "app/automation/TreeDump.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/core/Async.h"
 #include "engine/core/FixedStepDriver.h"
 #include "engine/core/Random.h"
 #include "engine/core/Tree.h"
@@ -223,8 +224,13 @@ void GameApp::Layout() {
 
 void GameApp::Render() {
   // Headless frames are painted only when a screenshot asks for one: nobody looks at the others,
-  // and painting on the CPU costs more than the rest of a frame.
-  if (options.headless) return;
+  // and painting on the CPU costs more than the rest of a frame. They run far faster than real
+  // time, so each also waits for the background worker: file and picture work lands within the
+  // frame it was started in, as on a quick phone, and every run of a scenario sees the same.
+  if (options.headless) {
+    WaitForBackgroundJobs();
+    return;
+  }
   Paint();
   shell->Present();
 }

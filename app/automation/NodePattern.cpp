@@ -1,6 +1,7 @@
 #include "app/automation/NodePattern.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "engine/core/Tree.h"
 
@@ -17,6 +18,15 @@ void VisitAll(Node& node, const Visit& visit) {
 }  // namespace
 
 NodePattern::NodePattern(std::string_view path) {
+  if (const std::size_t hash = path.rfind('#'); hash != std::string_view::npos) {
+    const std::string_view number = path.substr(hash + 1);
+    int value = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error == std::errc() && end == number.data() + number.size() && value >= 1) {
+      ordinal = value;
+      path = path.substr(0, hash);
+    }
+  }
   std::size_t start = 0;
   while (start <= path.size()) {
     const std::size_t slash = std::min(path.find('/', start), path.size());
@@ -43,8 +53,9 @@ std::vector<Node*> NodePattern::FindAll(Tree& tree) const {
 }
 
 Node* NodePattern::FindVisible(Tree& tree) const {
+  int seen = 0;
   for (Node* node : FindAll(tree)) {
-    if (node->Visible()) return node;
+    if (node->Visible() && ++seen == ordinal) return node;
   }
   return nullptr;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // A scenario's PATH: node names separated by '/', matched against the end of a node's path
 // (Node::Path(), "Root/HomePanel/buttonPlay"), with "*" standing for any one name. So
-// "buttonPlay", "HomePanel/buttonPlay" and "HomePanel/*" all match that node.
+// "buttonPlay", "HomePanel/buttonPlay" and "HomePanel/*" all match that node. A "#N" at the
+// end picks the N-th visible match (from 1, in hierarchy order): "scrollItem/content/*#3" is
+// the third item shown in a grid.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,11 +21,12 @@ class NodePattern {
   // Every matching node in hierarchy order, hidden ones included; nodes waiting to be destroyed
   // are left out.
   std::vector<Node*> FindAll(Tree& tree) const;
-  // The first visible match, or none.
+  // The first visible match (the N-th with "#N"), or none.
   Node* FindVisible(Tree& tree) const;
 
  private:
   std::vector<std::string> names;  // from the root side to the node's own name
+  int ordinal = 1;                 // which visible match FindVisible returns
 };
 
 }  // namespace glimmora

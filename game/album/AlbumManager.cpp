@@ -119,6 +119,13 @@ void AlbumManager::DeleteItemAlbum(int _indexItem) {
 }
 
 Routine AlbumManager::WritePreview(int index, Image picture) {
+  previewsBeingWritten.insert(index);
+  // However this routine ends, readers waiting for the preview go on.
+  struct Landed {
+    std::set<int>& writing;
+    int index;
+    ~Landed() { writing.erase(index); }
+  } landed{previewsBeingWritten, index};
   co_await WaitEndOfFrame{};
   if (picture.Empty()) {
     Log::Error("AlbumManager: entry " + std::to_string(index) + " has no picture; its views keep their default");
@@ -153,6 +160,8 @@ void AlbumManager::RemovePreviewFile(int index) {
 void AlbumManager::LoadImage(UiImage& _image, int _index) { StartRoutine(LoadSprite(_image.GetNode().Id(), _index)); }
 
 Routine AlbumManager::LoadSprite(NodeId _image, int _index) {
+  // A preview still on its way to the disk is read once it has landed.
+  co_await WaitUntil{[this, _index] { return !previewsBeingWritten.contains(_index); }};
   const std::string name = PreviewFileName(_index);
   std::optional<PendingRead> read = LoadFileOnDiskAsync(name);
   if (!read) co_return;  // no preview: the view keeps its picture

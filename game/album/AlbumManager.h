@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,8 @@ class AlbumManager : public SingletonDontDestroy<AlbumManager> {
   // files already on disk, so new entries do not overwrite the pictures of the lost ones.
   void RecoverFromUnreadable(const std::string& text, const std::string& error);
   Routine WritePreview(int index, Image picture);
+
+  std::set<int> previewsBeingWritten;  // entries whose preview file is being encoded or written
   static void RemovePreviewFile(int index);
 };
 

@@ -4,10 +4,12 @@
 #include "engine/core/Node.h"
 #include "engine/core/Tween.h"
 #include "engine/ui/RectTransform.h"
+#include "game/album/AlbumPanel.h"
 #include "game/avatar/DataClockManager.h"
 #include "game/avatar/DataItemManager.h"
 #include "game/avatar/UnlockItemManager.h"
 #include "game/core/UIManager.h"
+#include "game/home/InforPanel.h"
 
 namespace glimmora {
 
@@ -29,8 +31,9 @@ void LoadingPanel::InitialiseRecords() {
   // Every record is read here, synchronously, in this order; the calls whose subsystem has not
   // arrived yet join the list at their place:
   if (DataItemManager* catalog = DataItemManager::Instance()) catalog->Initializing();  // 1. catalog
-  //   2. album                                     AlbumPanel::LoadData()
-  //   3. player profile                            InforPanel::LoadData()
+  UIManager* ui = UIManager::Instance();
+  if (AlbumPanel* album = ui ? ui->AlbumPanel() : nullptr) album->LoadData();       // 2. album
+  if (InforPanel* profile = ui ? ui->InforPanel() : nullptr) profile->LoadData();  // 3. player profile
   if (DataClockManager* clocks = DataClockManager::Instance()) clocks->LoadData();  // 4. countdowns
   //   5. seven-day reward                          DailyRewardManager::LoadData()
   //   6. level reward flags                        RewardUnlockManager::LoadData()

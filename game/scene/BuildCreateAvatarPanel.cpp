@@ -43,28 +43,9 @@ constexpr std::array kTabs{
     TabSpec{TypeItem::bggrad, 0},    TabSpec{TypeItem::bgstory, 0},
 };
 
-constexpr float kAvatarScale = 0.58f;  // the avatar card: 626 × 940 canvas units
-constexpr float kHolderTop = 1150;     // where the tab sheet starts, from the top
+constexpr float kAvatarScale = 0.55f;  // the avatar card: 594 × 891 canvas units
+constexpr float kHolderTop = 1220;     // where the tab sheet starts, from the top
 constexpr float kStripHeight = 176;
-
-// A scroll view on `node` over a content child laid out by `Layout`.
-template <class Layout>
-Layout& AddScrollContent(Node& node, bool horizontal) {
-  node.AddComponent<RectMask>();
-  ScrollView& scroll = node.AddComponent<ScrollView>();
-  scroll.horizontal = horizontal;
-  scroll.vertical = !horizontal;
-  Node& content = node.CreateChild("content");
-  RectTransform& rect = content.AddComponent<RectTransform>();
-  rect.anchorMin = {0, 0};
-  rect.anchorMax = horizontal ? Vec2{0, 1} : Vec2{1, 0};
-  rect.pivot = {0, 0};
-  rect.sizeDelta = {0, 0};
-  scroll.content = &rect;
-  ContentSizeFitter& fit = content.AddComponent<ContentSizeFitter>();
-  (horizontal ? fit.horizontalFit : fit.verticalFit) = ContentSizeFitter::Fit::PreferredSize;
-  return content.AddComponent<Layout>();
-}
 
 ScrollTypeItem& BuildTabStrip(Node& holder) {
   Node& node = AddRect(holder, "scrollButtonType",
@@ -118,7 +99,7 @@ ScrollButtonColor& BuildPalette(Node& parent) {
   // Floats over the foot of the avatar card, just above the tab sheet.
   constexpr Vec2 kTop{0.5f, 0};
   Node& node = AddRect(parent, "scrollButtonColor",
-                       {.anchorMin = kTop, .anchorMax = kTop, .position = {0, kHolderTop - 70}, .size = {900, 124}});
+                       {.anchorMin = kTop, .anchorMax = kTop, .position = {0, kHolderTop - 68}, .size = {900, 124}});
   AddImage(node, {.sprite = SlicedSprite("ui/setting_row", {60, 50, 60, 56}), .type = UiImage::Type::Sliced});
   RowLayout& row = AddScrollContent<RowLayout>(node, true);
   row.spacing = 10;
@@ -141,11 +122,11 @@ void BuildCreateAvatarPanel(Node& canvas) {
 
   constexpr Vec2 kTop{0.5f, 0};
   const Vec2 card{AvatarArt::kArtboardWidth * kAvatarScale, AvatarArt::kArtboardHeight * kAvatarScale};
-  Node& spot = AddRect(node, "posSpawnCharacter", {.anchorMin = kTop, .anchorMax = kTop, .pivot = {0.5f, 0}, .position = {0, 196}, .size = card});
+  Node& spot = AddRect(node, "posSpawnCharacter", {.anchorMin = kTop, .anchorMax = kTop, .pivot = {0.5f, 0}, .position = {0, 190}, .size = card});
   spot.AddComponent<RectMask>();
   panel.posSpawnCharacter = spot.GetComponent<RectTransform>();
   panel.character = &AddCharacter<Character>(spot, "character", kAvatarScale);
-  AddImage(AddRect(node, "frameAvatar", {.anchorMin = kTop, .anchorMax = kTop, .pivot = {0.5f, 0}, .position = {0, 176}, .size = {card.x + 40, card.y + 40}}),
+  AddImage(AddRect(node, "frameAvatar", {.anchorMin = kTop, .anchorMax = kTop, .pivot = {0.5f, 0}, .position = {0, 170}, .size = {card.x + 40, card.y + 40}}),
            {.sprite = SlicedSprite("ui/frame_avatar", {48, 48, 48, 48}), .type = UiImage::Type::Sliced});
 
   Node& controls = AddRect(node, "groupCreateAvatar", kFillParent);
@@ -160,8 +141,10 @@ void BuildCreateAvatarPanel(Node& canvas) {
   panel.UIHolder = holder.GetComponent<RectTransform>();
   AddImage(AddRect(holder, "sheet", {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .position = {0, 30}, .size = {0, 60}}),
            {.sprite = SlicedSprite("ui/panel_strip", {48, 48, 48, 48}), .type = UiImage::Type::Sliced, .raycastTarget = true});
-  ScrollTypeItem& strip = BuildTabStrip(holder);
+  // The grid comes first: showing the screen opens the strip's first tab, which fills the grid,
+  // so the grid must already be showing by then.
   ScrollItem& items = BuildItemGrid(holder);
+  ScrollTypeItem& strip = BuildTabStrip(holder);
   ScrollButtonColor& palette = BuildPalette(controls);
   panel.scrollButtonType = strip.GetNode().GetComponent<RectTransform>();
   panel.scrollItem = items.GetNode().GetComponent<RectTransform>();

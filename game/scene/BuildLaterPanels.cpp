@@ -1,7 +1,5 @@
-#include "game/album/AlbumPanel.h"
 #include "game/home/DailyMissionPanel.h"
 #include "game/home/DailyReward.h"
-#include "game/home/InforPanel.h"
 #include "game/home/ShopPanel.h"
 #include "game/home/TutorialPanel.h"
 #include "game/scene/PanelBuilders.h"
@@ -31,7 +29,7 @@ constexpr RectSpec kPopupBoard{.size = {920, 1200}};
 void BuildLaterScreens(Node& canvas) {
   BuildCreateAvatarPanel(canvas);
   Screen<CreateAvatarPKPanel>(canvas, "CreateAvatarPKPanel");
-  Screen<AlbumPanel>(canvas, "AlbumPanel");
+  BuildAlbumPanel(canvas);
   Screen<ChapterPanel>(canvas, "ChapterPanel");
   Screen<ChapterLevelPanel>(canvas, "ChapterLevelPanel");
   Screen<StoryLevelPanel>(canvas, "StoryLevelPanel");
@@ -41,7 +39,7 @@ void BuildLaterScreens(Node& canvas) {
 
 void BuildLaterPopups(Node& canvas) {
   BuildPopup<DailyReward>(canvas, "DailyReward", kPopupBoard, true);
-  BuildPopup<InforPanel>(canvas, "InforPanel", kPopupBoard, true);
+  BuildInforPanel(canvas);
   BuildPopup<ShopPanel>(canvas, "ShopPanel", kPopupBoard, true);
   BuildSettingPanel(canvas);
   BuildPopup<DailyMissionPanel>(canvas, "DailyMissionPanel", kPopupBoard, true);

@@ -5,7 +5,10 @@
 #include <string_view>
 
 #include "engine/core/Node.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "game/scene/UiBuilder.h"
 
 namespace glimmora {
@@ -28,6 +31,26 @@ T& AddCharacter(Node& parent, std::string name, float scale) {
   T& character = node.AddComponent<T>();
   DressCharacterView(character, scale);
   return character;
+}
+
+// Makes `node` a clipped scroll view over a new child `contentName` that grows with what the
+// `Layout` on it holds: along x for a horizontal strip, along y for a vertical list.
+template <class Layout>
+Layout& AddScrollContent(Node& node, bool horizontal, std::string contentName = "content") {
+  node.AddComponent<RectMask>();
+  ScrollView& scroll = node.AddComponent<ScrollView>();
+  scroll.horizontal = horizontal;
+  scroll.vertical = !horizontal;
+  Node& content = node.CreateChild(std::move(contentName));
+  RectTransform& rect = content.AddComponent<RectTransform>();
+  rect.anchorMin = {0, 0};
+  rect.anchorMax = horizontal ? Vec2{0, 1} : Vec2{1, 0};
+  rect.pivot = {0, 0};
+  rect.sizeDelta = {0, 0};
+  scroll.content = &rect;
+  ContentSizeFitter& fit = content.AddComponent<ContentSizeFitter>();
+  (horizontal ? fit.horizontalFit : fit.verticalFit) = ContentSizeFitter::Fit::PreferredSize;
+  return content.AddComponent<Layout>();
 }
 
 // The gem counter: a pill with the gem icon and the total.

@@ -29,6 +29,10 @@ SettingPanel& BuildSettingPanel(Node& canvas);
 NoInternetPanel& BuildNoInternetPanel(Node& canvas);
 // Free creation, with its save screen and popups inside it.
 void BuildCreateAvatarPanel(Node& canvas);
+// The album screen with its entry popup.
+void BuildAlbumPanel(Node& canvas);
+// The player profile popup.
+void BuildInforPanel(Node& canvas);
 
 // The screens and popups whose content arrives with their subsystems: each is its panel's
 // node with the panel's component (popups with their backdrop and board), hidden.

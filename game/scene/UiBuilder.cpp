@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextInput.h"
 #include "engine/ui/UiContext.h"
 #include "engine/ui/UiText.h"
 #include "game/effects/HoverButton.h"
@@ -90,6 +91,17 @@ TextStyle BodyStyle(float size) {
   style.minSize = size * 0.6f;
   style.maxSize = size;
   return style;
+}
+
+TextInput& AddTextField(Node& parent, std::string name, const RectSpec& rect, float textSize, int characterLimit) {
+  Node& node = AddRect(parent, std::move(name), rect);
+  AddImage(node, {.sprite = SlicedSprite("ui/name_field", {48, 40, 48, 40}), .type = UiImage::Type::Sliced, .raycastTarget = true});
+  TextInput& field = node.AddComponent<TextInput>();
+  field.characterLimit = characterLimit;
+  field.caretColor = Hex(0xE8559A);
+  TextStyle style = BodyStyle(textSize);
+  field.textComponent = &AddText(AddRect(node, "text", {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .size = {-40, -16}}), {.style = style});
+  return field;
 }
 
 Button& AddButton(Node& parent, std::string name, const RectSpec& rect, const ButtonSpec& button) {

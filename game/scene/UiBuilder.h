@@ -18,6 +18,7 @@
 namespace glimmora {
 
 class Button;
+class TextInput;
 class UiText;
 
 // Where an element sits in its parent (canvas units, y down). The defaults centre a 100×100
@@ -70,6 +71,9 @@ struct ButtonSpec {
   Color labelOutline{};
   float labelSize = 52;
 };
+// A one-line text field on a cream background: tap it to type.
+TextInput& AddTextField(Node& parent, std::string name, const RectSpec& rect, float textSize, int characterLimit);
+
 // A tappable image that shrinks a little under the finger.
 Button& AddButton(Node& parent, std::string name, const RectSpec& rect, const ButtonSpec& button);
 

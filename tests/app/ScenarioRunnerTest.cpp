@@ -44,6 +44,12 @@ TEST_F(Automation, PathsMatchTheEndOfANodesPathWithStarForAnyOneName) {
   other.SetActive(false);
   EXPECT_EQ(NodePattern("label").FindAll(host.tree), (std::vector<Node*>{&other, &label}));
   EXPECT_EQ(NodePattern("label").FindVisible(host.tree), &label);
+
+  // "#N" counts visible matches only, in hierarchy order.
+  Node& last = front.CreateChild("label");
+  EXPECT_EQ(NodePattern("label#2").FindVisible(host.tree), &last);
+  EXPECT_EQ(NodePattern("front/label#1").FindVisible(host.tree), &label);
+  EXPECT_EQ(NodePattern("label#3").FindVisible(host.tree), nullptr);
 }
 
 TEST_F(Automation, TapPressesInOneFrameAndReleasesInTheNext) {

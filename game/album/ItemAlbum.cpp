@@ -1,0 +1,16 @@
+#include "game/album/ItemAlbum.h"
+
+#include "engine/ui/UiText.h"
+#include "game/album/AlbumManager.h"
+
+namespace glimmora {
+
+void ItemAlbum::SetData(int _index, const std::string& _nameItem, std::function<void()> _callBack) {
+  index = _index;
+  if (nameItem) nameItem->text = _nameItem;
+  AlbumManager* album = AlbumManager::Instance();
+  if (album && imageAvatar) album->LoadImage(*imageAvatar, index);
+  onclickItem = std::move(_callBack);
+}
+
+}  // namespace glimmora
