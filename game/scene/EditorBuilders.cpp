@@ -69,7 +69,7 @@ PopUpBuyItem& BuildPopUpBuyItem(Node& parent) {
                                {.sprite = SlicedSprite("ui/button_pink", kPillBorder)});
   AddImage(AddRect(popup.buttonBuy->GetNode(), "icon", {.anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .position = {70, -8}, .size = {70, 70}}),
            {.sprite = LoadSprite("ui/icon_gem"), .preserveAspect = true});
-  popup.textButtonBuy = &AddText(AddRect(popup.buttonBuy->GetNode(), "textButtonBuy", {.position = {36, -8}, .size = {220, 100}}),
+  popup.textButtonBuy = &AddText(AddRect(popup.buttonBuy->GetNode(), "textButtonBuy", {.position = {52, -8}, .size = {210, 100}}),
                                  {.style = TitleStyle(50, palette::kPinkDeep)});
   popup.buttonWatchAds = &AddButton(board, "buttonWatchAds", {.anchorMin = kBottom, .anchorMax = kBottom, .position = {190, -180}, .size = {340, 140}},
                                     {.sprite = SlicedSprite("ui/button_mint", kPillBorder)});
