@@ -1,8 +1,10 @@
 #include "engine/assets/AssetLoader.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <system_error>
+#include <thread>
 
 namespace glimmora {
 namespace {
@@ -107,9 +109,24 @@ std::optional<std::string> AssetLoader::LoadText(std::string_view path) const {
 }
 
 std::vector<std::pair<std::string, Image>> AssetLoader::LoadAllImages(std::string_view folder) const {
+  // Decoding dominates loading a folder of pictures, and the pictures do not depend on each
+  // other: decode them on every core, each thread taking every n-th file, then keep name order.
+  const std::vector<FoundFile> files = FindAll(folder, {".png"});
+  std::vector<std::optional<Image>> decoded(files.size());
+  constexpr std::size_t kFilesWorthThreads = 16;
+  const std::size_t threads = files.size() < kFilesWorthThreads
+                                  ? 1
+                                  : std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
+  auto decode = [&](std::size_t first) {
+    for (std::size_t i = first; i < files.size(); i += threads) decoded[i] = ReadImage(files[i].file);
+  };
+  std::vector<std::thread> workers;
+  for (std::size_t t = 1; t < threads; ++t) workers.emplace_back(decode, t);
+  decode(0);
+  for (std::thread& worker : workers) worker.join();
   std::vector<std::pair<std::string, Image>> images;
-  for (const FoundFile& found : FindAll(folder, {".png"})) {
-    if (std::optional<Image> image = ReadImage(found.file)) images.emplace_back(found.name, std::move(*image));
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (decoded[i]) images.emplace_back(files[i].name, std::move(*decoded[i]));
   }
   return images;
 }
