@@ -9,9 +9,10 @@ namespace {
 
 constexpr int kMaxSide = 8192;
 
-constexpr std::array<std::string_view, 9> kValueOptions{"--data-dir", "--system-language", "--seed",
-                                                        "--clock",    "--script",          "--out",
-                                                        "--frames",   "--size",            kContinueAtLineOption};
+constexpr std::array<std::string_view, 10> kValueOptions{"--data-dir", "--system-language", "--seed",
+                                                         "--clock",    "--script",          "--out",
+                                                         "--frames",   "--size",            "--network",
+                                                         kContinueAtLineOption};
 
 template <class T>
 bool ParseNumber(std::string_view text, T& out) {
@@ -66,6 +67,7 @@ const char* AppUsage() {
          "  --dump-prefs             when done, write the stored preferences as JSON to DIR/prefs.json\n"
          "  --frames N               run N frames, then exit (headless default: 60; window: until closed)\n"
          "  --size WxH               screen size in pixels (default 540x960)\n"
+         "  --network on|off         act as if the device were online or offline (default: ask the system)\n"
          "  --help                   show this text\n"
          "internal:\n"
          "  --continue-at-line N     how a scenario's restart command resumes the script at line N\n";
@@ -126,6 +128,11 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
       const std::string* v = value();
       if (!v) return std::nullopt;
       if (!ParseSize(*v, options.size)) return bad(*v, "WIDTHxHEIGHT in pixels, such as 540x960");
+    } else if (arg == "--network") {
+      const std::string* v = value();
+      if (!v) return std::nullopt;
+      if (*v != "on" && *v != "off") return bad(*v, "on or off");
+      options.network = *v == "on";
     } else if (arg == kContinueAtLineOption) {
       const std::string* v = value();
       if (!v) return std::nullopt;

@@ -22,6 +22,7 @@ struct AppOptions {
   bool dumpPrefs = false;
   std::optional<int> frames;  // none: headless runs 60 frames, the window runs until closed
   PixelSize size{540, 960};
+  std::optional<bool> network;  // act as online (true) or offline; none: ask the system
   bool help = false;
   // Internal: a scenario restarted by its `restart` command continues at this script line.
   int continueAtLine = 0;

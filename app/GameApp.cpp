@@ -27,6 +27,7 @@
 #include "engine/platform/FrameLoop.h"
 #include "engine/platform/FrameRate.h"
 #include "engine/platform/PicturesFolder.h"
+#include "engine/platform/Network.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/platform/WallClock.h"
 #include "engine/text/TextEngine.h"
@@ -88,6 +89,7 @@ GameApp::~GameApp() {
 bool GameApp::Start() {
   if (options.seed) Random::Seed(*options.seed);
   SetSystemLanguageOverride(options.systemLanguage);
+  if (options.network) SetNetworkReachableOverride(*options.network);
   SetDataFolder(options.dataDir);
   prefs = PrefsStore::OpenInFolder(DataFolder());
   PrefsStore::SetMain(prefs.get());

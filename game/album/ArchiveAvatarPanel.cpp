@@ -30,8 +30,8 @@ void ArchiveAvatarPanel::OnCreate() {
       if (!curItem) return;
       deleted = true;
       if (AlbumManager* album = AlbumManager::Instance()) album->DeleteItemAlbum(curItem->index);
-      curItem->GetNode().Destroy();
-      curItem = nullptr;
+      // The popup still shows the tile's picture while it closes: the tile goes once it has.
+      curItem->GetNode().SetActive(false);
     });
   }
 }
@@ -56,12 +56,15 @@ void ArchiveAvatarPanel::ExportPicture() {
 }
 
 void ArchiveAvatarPanel::OnExitDone() {
-  AlbumManager* album = AlbumManager::Instance();
-  if (!deleted && curDataItemAlbum && inputField) {
+  if (imageAvatar) imageAvatar->sprite = nullptr;  // it belongs to the tile
+  if (deleted) {
+    if (curItem) curItem->GetNode().Destroy();
+    curItem = nullptr;
+  } else if (curDataItemAlbum && inputField) {
     curDataItemAlbum->nameItem = inputField->Text();
     if (curItem && curItem->nameItem) curItem->nameItem->text = inputField->Text();
   }
-  if (album) album->SaveData();
+  if (AlbumManager* album = AlbumManager::Instance()) album->SaveData();
 }
 
 }  // namespace glimmora

@@ -77,14 +77,16 @@ void CreateAvatarPanel::StartGame(std::optional<Outfit> dataItemCharacters) {
   }
   SaveClickController* remembered = SaveClickController::Instance();
   if (remembered) remembered->Reset();
+  // A save screen left up by the last creation's album save goes with it.
+  if (saveAvatarPanel) saveAvatarPanel->GetNode().SetActive(false);
   ReturnToEditor();
   if (character) character->ResetSkin();
   EnableSubmit(true);
   if (AudioManager* audio = AudioManager::Instance()) audio->PlayMusicGamePlay(true);
-  if (dataItemCharacters && character) {
-    character->CopySkin(*dataItemCharacters);
-    if (remembered) remembered->SaveButtonClick(*dataItemCharacters);
-  }
+  if (dataItemCharacters && character) character->CopySkin(*dataItemCharacters);
+  // The grids open on what the avatar wears: the saved outfit's pieces and colours, or the
+  // default outfit's, so tapping a piece the avatar does not wear always puts it on.
+  if (remembered && character) remembered->SaveButtonClick(*character->dataItemCharacters);
   GetNode().SetActive(true);
 
   IAnalytics& analytics = IAnalytics::Main();

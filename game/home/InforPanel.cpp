@@ -35,6 +35,13 @@ void InforPanel::LoadData() {
   SpawnNewItems();
 }
 
+void InforPanel::OnPopupShown() {
+  // The name may have been edited on the home screen since the popup last showed; closing
+  // stores the field, so it must show the current name.
+  if (inputField) inputField->SetText(DataUser::NAME_PLAYER());
+  SpawnNewItems();
+}
+
 void InforPanel::SpawnNewItems() {
   const AlbumManager* album = AlbumManager::Instance();
   const int count = album ? album->countItemAlbum : 0;

@@ -33,7 +33,7 @@ class InforPanel : public Popup {
 
  protected:
   void OnCreate() override;
-  void OnPopupShown() override { SpawnNewItems(); }
+  void OnPopupShown() override;
   void OnExitDone() override;
 
  private:

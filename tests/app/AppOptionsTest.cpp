@@ -16,7 +16,7 @@ TEST(AppOptions, ReadsEveryOption) {
   const std::optional<AppOptions> options =
       Parse({"--headless", "--data-dir", "d", "--system-language", "pt_BR", "--seed", "42", "--clock",
              "2024-03-01T09:30:00", "--script", "s.scenario", "--out", "o", "--dump-tree", "--dump-prefs", "--size",
-             "720x1280"});
+             "720x1280", "--network", "off"});
   ASSERT_TRUE(options);
   EXPECT_TRUE(options->headless);
   EXPECT_EQ(options->dataDir, "d");
@@ -28,6 +28,7 @@ TEST(AppOptions, ReadsEveryOption) {
   EXPECT_EQ(options->outDir, "o");
   EXPECT_TRUE(options->dumpTree && options->dumpPrefs);
   EXPECT_EQ(options->size, (PixelSize{720, 1280}));
+  EXPECT_EQ(options->network, false);
   EXPECT_FALSE(options->frames);
 
   const std::optional<AppOptions> defaults = Parse({});
@@ -35,6 +36,7 @@ TEST(AppOptions, ReadsEveryOption) {
   EXPECT_FALSE(defaults->headless);
   EXPECT_EQ(defaults->outDir, "out");
   EXPECT_EQ(defaults->size, (PixelSize{540, 960}));
+  EXPECT_FALSE(defaults->network);
 }
 
 TEST(AppOptions, RejectsBadOptionsWithTheReason) {
@@ -49,6 +51,7 @@ TEST(AppOptions, RejectsBadOptionsWithTheReason) {
       {{"--size", "540"}, "--size needs WIDTHxHEIGHT in pixels, such as 540x960, not \"540\""},
       {{"--size", "0x960"}, "--size needs WIDTHxHEIGHT"},
       {{"--clock", "2024-03-01 09:30:00"}, "--clock needs a local time YYYY-MM-DDTHH:MM:SS"},
+      {{"--network", "maybe"}, "--network needs on or off, not \"maybe\""},
       {{"--script", "s"}, "--script runs headless: add --headless"},
       {{"--headless", "--script", "s", "--frames", "5"}, "--frames and --script cannot be used together"},
       {{"--headless", "--continue-at-line", "3"}, "--continue-at-line is only for a restarted --script run"},

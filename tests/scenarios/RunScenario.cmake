@@ -3,7 +3,7 @@
 # With EXPECT_ERROR the run must fail, printing an error that matches REGEX.
 file(REMOVE_RECURSE "${DATA}" "${OUT}")
 file(MAKE_DIRECTORY "${DATA}")
-set(command "${GAME}" --headless --system-language English --data-dir "${DATA}" --out "${OUT}" --script "${SCRIPT}")
+set(command "${GAME}" --headless --system-language English --network on --data-dir "${DATA}" --out "${OUT}" --script "${SCRIPT}")
 
 if(NOT DEFINED EXPECT_ERROR)
   execute_process(COMMAND ${command} RESULT_VARIABLE result)
