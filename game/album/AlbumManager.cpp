@@ -114,8 +114,8 @@ void AlbumManager::DeleteItemAlbum(int _indexItem) {
     return;
   }
   dataAlbum.dataItemsAlbum[static_cast<std::size_t>(_indexItem)] = DataItemAlbum{};
+  // Its preview stays: the profile popup still offers every index's picture, deleted ones too.
   SaveData();
-  RemovePreviewFile(_indexItem);
 }
 
 Routine AlbumManager::WritePreview(int index, Image picture) {
@@ -147,14 +147,7 @@ Routine AlbumManager::WritePreview(int index, Image picture) {
     co_return;
   }
   AsyncResult<bool> writing = WriteFileAsync(path, std::move(png));
-  if (!(co_await writing)) co_return;  // the write has logged why
-  // Deleted while its picture was on the way: that removal may have run before this write.
-  if (dataAlbum.dataItemsAlbum[static_cast<std::size_t>(index)].dataItems.empty()) RemovePreviewFile(index);
-}
-
-void AlbumManager::RemovePreviewFile(int index) {
-  // On the worker, behind any write of the same file already queued there.
-  RunAsync([path = ConvertShortPathToFullPath(PreviewFileName(index))] { return RemoveFile(path); });
+  co_await writing;  // a failed write has logged why
 }
 
 void AlbumManager::LoadImage(UiImage& _image, int _index) { StartRoutine(LoadSprite(_image.GetNode().Id(), _index)); }

@@ -44,8 +44,8 @@ class AlbumManager : public SingletonDontDestroy<AlbumManager> {
   // picture is written as the entry's preview. An empty outfit is refused (it would read back
   // as a deleted entry); an empty picture saves the entry without a preview.
   void SaveNewItemAlbum(const Outfit& _data, Image _textureItem, int rotate);
-  // Empties the entry at that index (it keeps its place), stores the record and removes its
-  // preview file.
+  // Empties the entry at that index (it keeps its place and its preview file) and stores the
+  // record.
   void DeleteItemAlbum(int _indexItem);
   // Stores the record and flushes (the album screen calls it after a rename).
   void SaveData();
@@ -75,7 +75,6 @@ class AlbumManager : public SingletonDontDestroy<AlbumManager> {
   Routine WritePreview(int index, Image picture);
 
   std::set<int> previewsBeingWritten;  // entries whose preview file is being encoded or written
-  static void RemovePreviewFile(int index);
 };
 
 }  // namespace glimmora

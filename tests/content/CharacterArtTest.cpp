@@ -6,31 +6,26 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include "engine/assets/AssetLoader.h"
-#include "engine/core/FixedStepDriver.h"
 #include "engine/core/Log.h"
-#include "engine/core/Tree.h"
-#include "engine/gfx/SoftwareRenderer.h"
 #include "engine/io/Files.h"
 #include "engine/skeleton/SkeletonAtlas.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/SkeletonView.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UiSystem.h"
+#include "tests/content/AvatarRow.h"
 
 namespace glimmora {
 namespace {
 
-constexpr int kArtboardWidth = 1080, kArtboardHeight = 1620;
+using arttest::Assets;
+using arttest::AvatarRow;
+using arttest::kArtboardWidth;
+using arttest::WriteForInspection;
 
 struct SlotArt {
   const char* slot;
@@ -46,12 +41,6 @@ const SlotArt kSlots[] = {
 };
 
 std::filesystem::path CharacterSources() { return std::filesystem::path(GLIMMORA_TEST_CONTENT_DIR) / "character"; }
-
-// The baked art first, then the authored content, as the game looks them up.
-const AssetLoader& Assets() {
-  static const AssetLoader loader({GLIMMORA_TEST_BAKED_DIR, GLIMMORA_TEST_CONTENT_DIR});
-  return loader;
-}
 
 std::string SkinName(const std::string& slot, int id) {
   const std::string piece = slot + "_" + std::to_string(id);
@@ -139,57 +128,6 @@ class CharacterArt : public ::testing::Test {
 
 std::shared_ptr<const SkeletonData> CharacterArt::data;
 nlohmann::json CharacterArt::palettes;
-
-// Avatars side by side on one canvas, each in an artboard-sized cell, drawn at `pixelsPerUnit`.
-// The atlas may hold only the pictures the avatars wear: the others are not looked for.
-class AvatarRow {
- public:
-  AvatarRow(std::shared_ptr<const SkeletonData> data, std::shared_ptr<const TextureAtlas> atlas, TextureStore& store,
-            int count, float pixelsPerUnit)
-      : ui(tree, {count * kArtboardWidth * pixelsPerUnit, kArtboardHeight * pixelsPerUnit}),
-        renderer(store, static_cast<int>(std::lround(count * kArtboardWidth * pixelsPerUnit)),
-                 static_cast<int>(std::lround(kArtboardHeight * pixelsPerUnit))) {
-    tree.phases.layout = [this] { ui.Layout(); };
-    tree.phases.draw = [this] { ui.BuildDrawList(); };
-    Canvas& canvas = tree.CreateNode("Canvas").AddComponent<Canvas>();
-    canvas.referenceResolution = {static_cast<float>(count * kArtboardWidth), static_cast<float>(kArtboardHeight)};
-    for (int i = 0; i < count; ++i) {
-      Node& node = canvas.GetNode().CreateChild("avatar" + std::to_string(i));
-      RectTransform& rect = node.AddComponent<RectTransform>();
-      rect.anchorMin = rect.anchorMax = {(i + 0.5f) / static_cast<float>(count), 0.5f};
-      rect.sizeDelta = {kArtboardWidth, kArtboardHeight};
-      SkeletonView& view = node.AddComponent<SkeletonView>();
-      const LogCapture missingPictures;  // one line for every picture left out of the atlas
-      view.SetSkeleton(data, atlas);
-      views.push_back(&view);
-    }
-  }
-
-  SkeletonView& View(int i) { return *views[static_cast<std::size_t>(i)]; }
-
-  const Image& Draw(Color background) {
-    tree.RunFrame(FixedStepDriver::kDefaultStep);
-    renderer.Clear(background);
-    renderer.Draw(ui.drawList);
-    return renderer.Target();
-  }
-
- private:
-  Tree tree;
-  UiSystem ui;
-  SoftwareRenderer renderer;
-  std::vector<SkeletonView*> views;
-};
-
-void WriteForInspection(const Image& image, const std::string& name) {
-  const char* folder = std::getenv("GLIMMORA_TEST_OUT");
-  if (!folder || !*folder) return;
-  std::filesystem::create_directories(folder);
-  const std::vector<std::uint8_t> png = EncodePng(image);
-  std::ofstream(std::filesystem::path(folder) / (name + ".png"), std::ios::binary)
-      .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-  Log::Info("wrote " + (std::filesystem::path(folder) / (name + ".png")).string());
-}
 
 // Premultiplied `picture` over `target` with its top-left corner at (left, top).
 void Paste(Image& target, const Image& picture, int left, int top) {
@@ -329,15 +267,16 @@ TEST_F(CharacterArt, EveryHairCoversTheTopOfTheHead) {
   std::vector<Skin> outfits;
   for (int id = 0; id < styles; ++id) outfits.push_back(Outfit({{"skin", 0}, {"hair", id, 7}}));
   const std::shared_ptr<const TextureAtlas> atlas = AtlasFor(outfits);
-  AvatarRow row(data, atlas, store, styles, 0.25f);
-  for (int id = 0; id < styles; ++id) row.View(id).ShowSkin(outfits[static_cast<std::size_t>(id)]);
-  const Image& picture = row.Draw({0, 0, 0, 0});
-  WriteForInspection(picture, "character_hair_styles");
+  // The bald head is drawn first: a row draws every canvas alive, so the two rows take turns.
   const Image bald = [&] {
     AvatarRow one(data, atlas, store, 1, 0.25f);
     one.View(0).ShowSkin(Outfit({{"skin", 0}}));
     return one.Draw({0, 0, 0, 0});
   }();
+  AvatarRow row(data, atlas, store, styles, 0.25f);
+  for (int id = 0; id < styles; ++id) row.View(id).ShowSkin(outfits[static_cast<std::size_t>(id)]);
+  const Image& picture = row.Draw({0, 0, 0, 0});
+  WriteForInspection(picture, "character_hair_styles");
   for (int id = 0; id < styles; ++id) {
     for (const auto& [x, y] : {std::pair{540, 362}, {420, 400}, {660, 400}, {345, 480}, {735, 480}}) {
       const int px = x / 4, py = y / 4;

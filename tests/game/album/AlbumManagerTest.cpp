@@ -68,13 +68,13 @@ TEST_F(AlbumStore, SavedAvatarsComeBackAfterARestartWithTheirPicturesAndTheIndex
   EXPECT_TRUE(Preview(2));
 }
 
-TEST_F(AlbumStore, ADeletedEntryKeepsItsPlaceLosesItsPreviewAndTheNextSaveTakesTheNextIndex) {
+TEST_F(AlbumStore, ADeletedEntryKeepsItsPlaceAndPreviewAndTheNextSaveTakesTheNextIndex) {
   for (const Outfit& outfit : {kOutfitA, kOutfitB, kOutfitC})
     Album().SaveNewItemAlbum(outfit, SolidImage(2, 2, 9, 9, 9), 0);
   Settle();
   Album().DeleteItemAlbum(1);
   Settle();
-  EXPECT_FALSE(Preview(1));
+  EXPECT_TRUE(Preview(1));  // the profile popup still offers it
 
   Restart();
   ASSERT_EQ(Album().countItemAlbum, 3);
@@ -88,17 +88,6 @@ TEST_F(AlbumStore, ADeletedEntryKeepsItsPlaceLosesItsPreviewAndTheNextSaveTakesT
   Settle();
   EXPECT_EQ(Album().countItemAlbum, 4);
   EXPECT_TRUE(Preview(3));
-  EXPECT_FALSE(Preview(1));
-}
-
-// Regression: a delete in the frame of the save ran its removal before the picture was written,
-// leaving a deleted entry's preview on disk.
-TEST_F(AlbumStore, DeletingBeforeThePreviewIsWrittenLeavesNoFile) {
-  Album().SaveNewItemAlbum(kOutfitA, SolidImage(2, 2, 9, 9, 9), 0);
-  Album().DeleteItemAlbum(0);
-  Settle();
-  EXPECT_FALSE(Preview(0));
-  EXPECT_TRUE(Album().dataAlbum.dataItemsAlbum[0].dataItems.empty());
 }
 
 TEST_F(AlbumStore, RequestsWithNothingToActOnAreLoggedAndChangeNothing) {
