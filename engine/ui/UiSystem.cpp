@@ -1,5 +1,6 @@
 #include "engine/ui/UiSystem.h"
 
+#include "engine/core/Node.h"
 #include "engine/ui/Canvas.h"
 
 namespace glimmora {
@@ -7,12 +8,14 @@ namespace glimmora {
 UiSystem::UiSystem(Tree& tree, Vec2 screenPixels)
     : events(tree),
       drawList(static_cast<int>(screenPixels.x), static_cast<int>(screenPixels.y)),
-      screen(screenPixels) {}
+      screen(screenPixels),
+      tree(tree) {}
 
 void UiSystem::SetScreenSize(Vec2 pixels) { screen = pixels; }
 
 void UiSystem::Layout() {
   for (Canvas* canvas : Canvas::All()) {
+    if (&canvas->GetNode().GetTree() != &tree) continue;  // another tree's screen (tests run several)
     canvas->screenSize = screen;
     if (canvas->Visible()) canvas->Layout();
   }
@@ -21,7 +24,7 @@ void UiSystem::Layout() {
 void UiSystem::BuildDrawList() {
   drawList.Clear(static_cast<int>(screen.x), static_cast<int>(screen.y));
   for (Canvas* canvas : Canvas::All()) {
-    if (canvas->Visible()) canvas->Draw(drawList);
+    if (&canvas->GetNode().GetTree() == &tree && canvas->Visible()) canvas->Draw(drawList);
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The UI's part of a frame, for the app to hook into its tree: pointer input to the event
-// system, layout of every canvas, and one draw list of all canvases in creation order.
+// system, layout of the tree's canvases, and one draw list of them all in creation order.
+// Canvases of other trees (tests keep several alive) are left to their own UiSystem.
 #include "engine/core/Math.h"
 #include "engine/gfx/DrawList.h"
 #include "engine/ui/EventSystem.h"
@@ -25,6 +26,7 @@ class UiSystem {
 
  private:
   Vec2 screen;
+  Tree& tree;
 };
 
 }  // namespace glimmora

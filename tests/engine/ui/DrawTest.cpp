@@ -26,6 +26,20 @@ TEST_F(Draw, HierarchyOrderGroupsAndOverridesDecideWhatIsDrawnAndHow) {
   EXPECT_EQ(ui.drawList.Commands().size(), 1u);  // all untextured: one command
 }
 
+// Regression: every UiSystem laid out and drew the canvases of every tree alive, so a second
+// tree's screen showed up in this one's draw list and took this one's screen size.
+TEST_F(Draw, OnlyTheTreesOwnCanvasesAreLaidOutAndDrawn) {
+  Element("mine", {540, 960}, {100, 100});
+  Tree other;
+  UiSystem otherUi(other, {1000, 1000});
+  Canvas& otherCanvas = other.CreateNode("Canvas").AddComponent<Canvas>();
+  testkit::AddImageElement(otherCanvas.GetNode(), "theirs", {540, 960}, {100, 100});
+  otherUi.Layout();
+  Frame();
+  EXPECT_EQ(ui.drawList.Vertices().size(), 4u);
+  EXPECT_EQ(otherCanvas.screenSize, (Vec2{1000, 1000}));
+}
+
 TEST_F(Draw, SlicedImageKeepsItsBordersAndMaskClips) {
   Sprite frame;
   frame.width = 40;
