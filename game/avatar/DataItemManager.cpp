@@ -13,6 +13,7 @@ namespace glimmora {
 
 void DataItemManager::Initializing() {
   LoadSprite();
+  LoadDataItems();
   if (auto dontHaveColor = AssetLoader::Main().LoadRecord<SO_DefaultItem>(SO_DefaultItem::kItemDontHaveColorPath)) {
     itemDontHaveColor = std::move(*dontHaveColor);
   }
@@ -59,6 +60,24 @@ void DataItemManager::LoadSprite() {
     }
     maxItem = std::max(maxItem, static_cast<int>(sprites.size()));
   }
+}
+
+void DataItemManager::LoadDataItems() {
+  const AssetLoader& loader = AssetLoader::Main();
+  for (int slot = 0; slot < kTypeItemCount; ++slot) {
+    const std::string name(TypeItemName(static_cast<TypeItem>(slot)));
+    std::vector<std::optional<SO_DataItem>>& records = dataItems[static_cast<std::size_t>(slot)];
+    records.clear();
+    for (std::size_t id = 0; id < DataSprites[static_cast<std::size_t>(slot)].size(); ++id) {
+      records.push_back(loader.LoadRecord<SO_DataItem>("SO_DATA/DataItem/" + name + "/" + name + "_" + std::to_string(id)));
+    }
+  }
+}
+
+const SO_DataItem* DataItemManager::GetDataItem(TypeItem typeItem, int id) const {
+  const auto& records = dataItems[static_cast<std::size_t>(typeItem)];
+  if (id < 0 || static_cast<std::size_t>(id) >= records.size() || !records[static_cast<std::size_t>(id)]) return nullptr;
+  return &*records[static_cast<std::size_t>(id)];
 }
 
 void DataItemManager::SpawnMaxItem() {

@@ -5,6 +5,7 @@
 // paths ("item_icon/hair/hair_4").
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/gfx/TextureAtlas.h"
 #include "engine/ui/Sprite.h"
+#include "game/avatar/SO_DataItem.h"
 #include "game/avatar/SO_DefaultItem.h"
 #include "game/avatar/TypeItem.h"
 #include "game/core/SingletonDontDestroy.h"
@@ -32,13 +34,17 @@ class DataItemManager : public SingletonDontDestroy<DataItemManager> {
   std::vector<NodeId> poolButtonItems;
   SO_DefaultItem itemDontHaveColor;  // authored: pieces that have no colour variants
 
-  // Loads the icons and the authored lists, then fills the item-button pool. Once, at start.
+  // Loads the icons, the pieces' records and the authored lists, then fills the item-button
+  // pool. Once, at start.
   void Initializing();
 
   // The slot's icons in id order (the same list every time).
   const std::vector<const Sprite*>& GetListSpritesByType(TypeItem typeItem) const;
   // The icon of piece `id`; `id` must be a valid position.
   const Sprite* GetSpriteById(TypeItem typeItem, int id) const;
+  // The authored record of piece `id` ("SO_DATA/DataItem/<slot>/<slot>_<id>"), read once at
+  // start so building a grid touches no file; none when the piece has no record (it is free).
+  const SO_DataItem* GetDataItem(TypeItem typeItem, int id) const;
   static bool CheckButtonHaveDefaultItem(TypeItem typeItem);
   bool CheckItemDontHasColor(TypeItem typeItem, int idIem) const;
 
@@ -51,7 +57,10 @@ class DataItemManager : public SingletonDontDestroy<DataItemManager> {
   void SpawnMaxItem();
   void DespawnMaxItem();
 
+  void LoadDataItems();
+
   std::unique_ptr<TextureAtlas> icons;
+  std::array<std::vector<std::optional<SO_DataItem>>, kTypeItemCount> dataItems;  // by slot, then id
 };
 
 }  // namespace glimmora

@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RowLayout.h"
+#include "game/avatar/DataColorAssets.h"
 #include "game/avatar/DataItemManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/RxManager.h"
@@ -16,6 +17,17 @@
 namespace glimmora {
 
 void ScrollButtonColor::OnCreate() {
+  // As many swatches as the largest colour set wait in the pool from the start.
+  SmartPool* pool = SmartPool::Instance();
+  if (pool && buttonColor) {
+    std::size_t most = 0;
+    for (int slot = 0; slot < kTypeItemCount; ++slot) {
+      if (const SO_DataColor* set = LoadDataColor(static_cast<TypeItem>(slot))) most = std::max(most, set->typeColors.size());
+    }
+    std::vector<Node*> swatches;
+    for (std::size_t i = 0; i < most; ++i) swatches.push_back(&pool->Spawn(*buttonColor, GetNode().WorldPosition(), {}));
+    for (Node* swatch : swatches) pool->Despawn(*swatch);
+  }
   RxManager::ActivePopupBuyItem.Subscribe(*this, [this](bool open) {
     if (open) {
       SetVisible(false);

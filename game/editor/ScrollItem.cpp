@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "engine/assets/AssetLoader.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiText.h"
@@ -24,6 +23,14 @@
 #include "game/story/ItemRecommendController.h"
 
 namespace glimmora {
+
+void ScrollItem::OnCreate() {
+  ResizeSpacingItem();
+  // The catalog fills the item-button pool; the one no-piece button a grid uses waits there too,
+  // so opening a tab never creates a button.
+  SmartPool* pool = SmartPool::Instance();
+  if (pool && buttonNone) pool->Despawn(pool->Spawn(*buttonNone, GetNode().WorldPosition(), {}));
+}
 
 void ScrollItem::ResizeSpacingItem() {
   if (!gridLayoutItem) return;
@@ -71,14 +78,14 @@ void ScrollItem::SpawnItem(TypeItem _typeItem, const SO_DataColor* _dataColor, b
   UnlockItemManager* unlocks = UnlockItemManager::Instance();
   DataItemBuy* bought = DataItemBuy::Instance();
   DataClockManager* clocks = DataClockManager::Instance();
-  const std::string folder = "SO_DATA/DataItem/" + std::string(TypeItemName(typeItem)) + "/";
+  const Vec3 spawnAt = content.WorldPosition();
 
   states.clear();
   states.reserve(icons.size());
   int nRecommended = 0, nNew = 0;
   bool anyRecommended = false;
   for (int i = 0; i < static_cast<int>(icons.size()); ++i) {
-    Node& node = pool->Spawn(*buttonItem, content.WorldPosition(), {});
+    Node& node = pool->Spawn(*buttonItem, spawnAt, {});
     node.SetActive(false);
     node.SetParent(content);
     node.localScale = {1, 1, 1};
@@ -89,12 +96,12 @@ void ScrollItem::SpawnItem(TypeItem _typeItem, const SO_DataColor* _dataColor, b
       button.SetActiveClicking(true);
       if (palette) palette->SetNewIdItem(typeItem, i, iCharacter, false);
     }
-    std::optional<SO_DataItem> dataItem = AssetLoader::Main().LoadRecord<SO_DataItem>(folder + TypeItemName(typeItem).data() + "_" + std::to_string(i));
+    const SO_DataItem* dataItem = catalog->GetDataItem(typeItem, i);
     const bool needsBuying = dataItem && dataItem->typeReceive == TypeReceive::Buy && bought &&
                              !bought->CheckItemIsBought(typeItem, i);
     std::shared_ptr<DataItemClock> clock = clocks ? clocks->GetDataItemClock(typeItem, i) : nullptr;
     const bool isShowGem = needsBuying && !clock && i != chosen;
-    states.push_back({&button, std::move(dataItem), isShowGem});
+    states.push_back({&button, dataItem, isShowGem});
     ItemState& state = states.back();
     if (button.textPrice) button.textPrice->text = state.dataItem ? std::to_string(state.dataItem->cost) : "";
     button.SetDataItem(typeItem, icons[static_cast<std::size_t>(i)], i, isShowGem, sizeSpriteItem, std::move(clock),
@@ -116,7 +123,7 @@ void ScrollItem::SpawnItem(TypeItem _typeItem, const SO_DataColor* _dataColor, b
   (void)anyRecommended;
 
   if (_isHaveNoneItem && buttonNone) {
-    Node& node = pool->Spawn(*buttonNone, content.WorldPosition(), {});
+    Node& node = pool->Spawn(*buttonNone, spawnAt, {});
     node.SetActive(false);
     node.SetParent(content);
     node.localScale = {1, 1, 1};

@@ -41,14 +41,14 @@ class ScrollItem : public ScrollBase, public IScrollItem {
   void ResizeSpacingItem();
 
  protected:
-  void OnCreate() override { ResizeSpacingItem(); }
+  void OnCreate() override;
   void OnHide() override { DespawnItem(); }
 
  private:
   // What the grid keeps per item button for the life of the grid.
   struct ItemState {
     ButtonItem* button;
-    std::optional<SO_DataItem> dataItem;
+    const SO_DataItem* dataItem;  // none: the piece is free
     bool isShowGem;
   };
 

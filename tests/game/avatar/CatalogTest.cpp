@@ -109,5 +109,16 @@ TEST_F(CatalogTest, ABundleWithoutItsOwnPictureShowsItsPiecesIcon) {
   EXPECT_EQ(bundle.GetSprite(), catalog.GetSpriteById(TypeItem::wings, 0));
 }
 
+TEST_F(CatalogTest, PieceRecordsAreReadAtStartAndAMissingOneMeansFree) {
+  AddIcon("wings", "wings_0", 40);
+  AddIcon("wings", "wings_1", 50);
+  AddRecord("SO_DATA/DataItem/wings/wings_1", R"({"typeReceive":1,"cost":350,"PointDictionary":[]})");
+  const DataItemManager& catalog = Catalog();
+  ASSERT_NE(catalog.GetDataItem(TypeItem::wings, 1), nullptr);
+  EXPECT_EQ(catalog.GetDataItem(TypeItem::wings, 1)->cost, 350);
+  EXPECT_EQ(catalog.GetDataItem(TypeItem::wings, 0), nullptr);
+  EXPECT_EQ(catalog.GetDataItem(TypeItem::wings, 2), nullptr);
+}
+
 }  // namespace
 }  // namespace glimmora
