@@ -177,8 +177,8 @@ TEST_F(CharacterArt, EveryPieceHasItsSkinsAndIconAndEveryColourItsSkin) {
       const std::optional<Image> icon =
           Assets().LoadImage(std::string("item_icon/") + art.slot + "/" + art.slot + "_" + std::to_string(id));
       ASSERT_TRUE(icon);
-      EXPECT_EQ(icon->width, 200);
-      EXPECT_EQ(icon->height, 200);
+      EXPECT_EQ(icon->width, 140);
+      EXPECT_EQ(icon->height, 140);
 
       const bool recolourable = UsesMarkerColours(pieces[static_cast<std::size_t>(id)]);
       EXPECT_EQ(MaskTint(*skin).has_value(), recolourable);
@@ -332,7 +332,7 @@ TEST_F(CharacterArt, AvatarsAndIconSheetRender) {
   EXPECT_NEAR(knee[2], tone->b * shade->b * 255, 3);
   WriteForInspection(avatars, "character_avatars");
 
-  constexpr int kCell = 200, kColumns = 14;
+  constexpr int kCell = 140, kColumns = 14;
   Image sheet(kColumns * kCell, static_cast<int>(std::size(kSlots)) * kCell);
   for (std::size_t i = 0; i < sheet.pixels.size(); i += 4) {
     sheet.pixels[i] = 255, sheet.pixels[i + 1] = 246, sheet.pixels[i + 2] = 234, sheet.pixels[i + 3] = 255;

@@ -92,6 +92,7 @@ bool BakeConfig::Check() const {
     }
     if (slot.pictureScale <= 0 || slot.pictureScale > 1)
       fail("slot '" + slot.name + "' needs a picture scale in (0, 1]");
+    if (slot.iconMaxZoom <= 0) fail("slot '" + slot.name + "' needs a positive iconMaxZoom");
   }
   return ok;
 }

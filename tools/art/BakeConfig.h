@@ -64,11 +64,13 @@ struct RigSlotRecord {
   // the viewer's left of the origin (all of it when it draws nothing there), larger than the thin
   // pair would be.
   bool iconOneSide = false;
+  float iconMaxZoom = 3;  // the most a small piece is enlarged in its icon (tiny noses need more)
   // Piece n is drawn in colour n of the palette and has no other colours (the skin tones, which
   // the hands follow by skin id).
   bool colourFromId = false;
 };
-GLIMMORA_RECORD(RigSlotRecord, name, defaultLayer, palette, pictureScale, thumbnailIcon, iconOneSide, colourFromId)
+GLIMMORA_RECORD(RigSlotRecord, name, defaultLayer, palette, pictureScale, thumbnailIcon, iconOneSide, iconMaxZoom,
+                colourFromId)
 
 struct RigFile {
   ArtboardRecord artboard{};

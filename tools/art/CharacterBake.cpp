@@ -201,7 +201,8 @@ bool IconJobs(const BakeConfig& config, const BakePaths& paths, const std::vecto
         .iconFile = paths.bakedDir / "item_icon" / source.slot / (source.Name() + ".png"),
         .svgText = pieces[p].recolourable ? PaintMarkers(source.text, PaintFor(colour, config.Shading())) : source.text,
         .bounds = bounds,
-        .thumbnail = config.FindSlot(source.slot)->thumbnailIcon,
+        .thumbnail = slot.thumbnailIcon,
+        .maxZoom = slot.iconMaxZoom,
         .artboard = {0, 0, config.Rig().artboard.width, config.Rig().artboard.height}};
     jobs.push_back([job = std::move(job), &rsvg, &written = done[p]] { written = BakeIcon(job, rsvg); });
   }

@@ -21,7 +21,7 @@ bool BakeIcon(const IconJob& job, const RsvgConvert& rsvg) {
     centreY = job.artboard.y + job.artboard.height / 2.0f;
   } else {
     const int longer = std::max(job.bounds.width, job.bounds.height);
-    zoom = std::min(static_cast<float>(kIconContent) / static_cast<float>(longer), kIconMaxZoom);
+    zoom = std::min(static_cast<float>(kIconContent) / static_cast<float>(longer), job.maxZoom);
     centreX = job.bounds.x + job.bounds.width / 2.0f;
     centreY = job.bounds.y + job.bounds.height / 2.0f;
   }

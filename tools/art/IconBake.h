@@ -9,9 +9,8 @@
 
 namespace glimmora {
 
-inline constexpr int kIconSize = 200;     // pixels, square
-inline constexpr int kIconContent = 180;  // the longer side of the piece in the icon
-inline constexpr float kIconMaxZoom = 3;  // small pieces are enlarged at most this much
+inline constexpr int kIconSize = 140;     // pixels, square: the grid shows icons at about 150 canvas units
+inline constexpr int kIconContent = 126;  // the longer side of the piece in the icon
 
 struct IconJob {
   std::filesystem::path workDir;
@@ -19,6 +18,7 @@ struct IconJob {
   std::string svgText;             // the piece with its markers painted in the default colour
   IntRect bounds;                  // artboard pixels the piece covers
   bool thumbnail = false;          // show the artboard's middle square instead of the bounds
+  float maxZoom = 1;               // small pieces are enlarged at most this much (the slot's iconMaxZoom)
   IntRect artboard;
 };
 
