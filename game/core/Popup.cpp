@@ -48,7 +48,10 @@ void Popup::FadeBackdrop(float opacity, float duration) {
 
 void Popup::OpenDone() {
   if (canvasGroup) canvasGroup->blocksRaycasts = true;
-  if (unScaleTime) GetTree().time.timeScale = 0;
+  if (unScaleTime) {
+    GetTree().time.timeScale = 0;
+    stoppedTime = true;
+  }
 }
 
 void Popup::CloseDone() {
@@ -58,7 +61,14 @@ void Popup::CloseDone() {
     blackBG->color.a = 0;
   }
   OnExitDone();
-  if (unScaleTime) GetTree().time.timeScale = 1;
+  if (!stoppedTime) return;
+  stoppedTime = false;
+  // Game time runs again only when no other open popup is holding it still (a shop opened over
+  // the buy popup closes first).
+  for (const Popup* other : GetTree().FindComponents<Popup>()) {
+    if (other->stoppedTime) return;
+  }
+  GetTree().time.timeScale = 1;
 }
 
 }  // namespace glimmora

@@ -48,6 +48,7 @@ class Popup : public Component {
   // closing never fight over the board.
   Tween boardTween;
   Tween backdropTween;
+  bool stoppedTime = false;  // this popup has opened and holds game time still
 };
 
 }  // namespace glimmora

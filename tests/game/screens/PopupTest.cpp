@@ -3,6 +3,7 @@
 #include "engine/ui/UiImage.h"
 #include "game/home/NotiPanel.h"
 #include "game/home/RatePanel.h"
+#include "game/home/ShopPanel.h"
 #include "tests/game/screens/ScreensTest.h"
 
 namespace glimmora {
@@ -34,6 +35,23 @@ TEST_F(PopupFlow, TakesInputAndStopsTimeOnlyOnceOpenAndGivesBothBackWhenClosed) 
   EXPECT_FALSE(rate.Visible());
   EXPECT_EQ(rate.blackBG->color.a, 0);
   EXPECT_EQ(rate.board->localScale.x, 0);
+  EXPECT_EQ(tree->time.timeScale, 1);
+}
+
+// Regression: closing a popup opened over another one let game time run while the first was
+// still open.
+TEST_F(PopupFlow, TimeStaysStillUntilTheLastOfTwoStackedPopupsCloses) {
+  FinishLoading();
+  Ui().ActiveRatePanel(true);
+  Seconds(0.6);
+  Ui().ActiveShopPanel(true);
+  Seconds(0.6);
+  Ui().ShopPanel()->OnExit();
+  Seconds(0.6);
+  EXPECT_FALSE(Ui().ShopPanel()->Visible());
+  EXPECT_EQ(tree->time.timeScale, 0) << "the rating popup is still open";
+  Ui().RatePanel()->OnExit();
+  Seconds(0.6);
   EXPECT_EQ(tree->time.timeScale, 1);
 }
 
