@@ -147,6 +147,7 @@ bool GameApp::Start() {
   });
 
   BuildScreenTree(*tree);
+  BuildClickPanel(*tree, ui->events);
   Log::Info(std::string("Glimmora started ") + (options.headless ? "headless" : "in a window") + " at " +
             SizeText(screen) + ": data folder " + DataFolder().string() + ", language " +
             Localization::Main().CurrentLanguage() + ", " + std::to_string(tree->NodeCount()) + " objects");

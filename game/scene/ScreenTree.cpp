@@ -2,6 +2,8 @@
 
 #include "engine/assets/AssetLoader.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiParticles.h"
 #include "engine/ui/RectTransform.h"
 #include "game/album/AlbumManager.h"
 #include "game/avatar/AvatarArt.h"
@@ -17,9 +19,11 @@
 #include "game/core/UIManager.h"
 #include "game/home/AudioManager.h"
 #include "game/editor/SaveClickController.h"
+#include "game/effects/ClickPanel.h"
 #include "game/scene/BuildHouseVideoPanel.h"
 #include "game/scene/EditorPrefabs.h"
 #include "game/scene/GemPrefab.h"
+#include "game/scene/Palette.h"
 #include "game/scene/PanelBuilders.h"
 #include "game/services/AdsManager.h"
 #include "game/services/HouseVideoService.h"
@@ -84,6 +88,31 @@ void BuildScreenTree(Tree& tree, Vec2 screenPixels) {
   }
   // The rewarded videos start with the game; the consent form will start them once it exists.
   if (AdsManager* ads = AdsManager::Instance()) ads->InitMediation();
+}
+
+void BuildClickPanel(Tree& tree, const EventSystem& events) {
+  Node* canvas = tree.Root().FindChild("Canvas");
+  if (!canvas) return;
+  Tree::BuildScope building(tree);
+  Node& node = AddRect(*canvas, "ClickPanel", kFillParent);
+  node.AddComponent<CanvasOverride>().sortingOrder = 40000;  // above the offline overlay too
+  ClickPanel& panel = node.AddComponent<ClickPanel>();
+  panel.eventSystem = &events;
+  Node& holder = AddRect(node, "parent", {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .size = {0, 0}});
+  panel.parent = &holder;
+  UiParticles& burst = AddRect(holder, "clickEffect", {.size = {0, 0}}).AddComponent<UiParticles>();
+  burst.playOnShow = false;
+  burst.duration = 0.4f;
+  burst.bursts = {{.time = 0, .count = 8}};
+  burst.lifetime = 0.35f;
+  burst.startSpeed = 420;
+  burst.speedSpread = 160;
+  burst.startSize = 34;
+  burst.endSize = 6;
+  burst.startColor = Hex(0xFFFFFF);
+  burst.endColor = Hex(0xFF8DBE, 0);
+  burst.sprite = LoadSprite("ui/icon_star");
+  panel.clickEffect = &burst;
 }
 
 }  // namespace glimmora
