@@ -15,32 +15,23 @@
 #include <vector>
 
 #include "bench/support/AllocationCounter.h"
-#include "bench/support/BenchAssets.h"
-#include "engine/assets/AssetLoader.h"
+#include "bench/support/InstalledGame.h"
 #include "engine/core/FixedStepDriver.h"
 #include "engine/core/Log.h"
 #include "engine/core/Tree.h"
-#include "engine/io/PrefsStore.h"
 #include "engine/skeleton/Animation.h"
 #include "engine/skeleton/SkeletonView.h"
-#include "engine/text/TextEngine.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/UiContext.h"
-#include "engine/ui/UiSystem.h"
 #include "game/avatar/AvatarArt.h"
 #include "game/avatar/Character.h"
 #include "game/avatar/DataItemManager.h"
-#include "game/core/LoadingPanel.h"
-#include "game/core/SingletonRegistry.h"
 #include "game/core/UIManager.h"
 #include "game/scene/EditorBuilders.h"
-#include "game/scene/ScreenTree.h"
 #include "game/scene/UiBuilder.h"
 
 namespace glimmora {
 namespace {
 
-constexpr Vec2 kScreen{1080, 1920};
 constexpr int kViews = 20;
 
 // An outfit with piece 1 in colour 2 in every slot: the baked art has a skin for each (by its
@@ -51,44 +42,9 @@ Outfit EverySlotFilled() {
   return outfit;
 }
 
-// What every game needs installed before its tree is built: the store, the assets and the UI
-// context (with the text system when `withText`), with the managers of any earlier game
-// forgotten. The game's log lines are kept here rather than printed. The tree goes first on the
-// way out: its last hooks still see the rest.
-struct Installed {
-  explicit Installed(bool withText) {
-    if (withText) text = std::make_unique<TextEngine>(FontManifest::FromAssets(assets).value_or(FontManifest{}));
-    context.text = text.get();
-    SingletonRegistry::ForgetAll();
-    PrefsStore::SetMain(prefs.get());
-    AssetLoader::SetMain(&assets);
-    UiContext::SetMain(&context);
-    Tree::SetMain(tree.get());
-    tree->phases.layout = [this] { ui.Layout(); };
-    tree->phases.draw = [this] { ui.BuildDrawList(); };
-  }
-  ~Installed() {
-    tree->phases = {};
-    tree.reset();
-    SingletonRegistry::ForgetAll();
-    Tree::SetMain(nullptr);
-    UiContext::SetMain(nullptr);
-    AssetLoader::SetMain(nullptr);
-    PrefsStore::SetMain(nullptr);
-  }
-
-  LogCapture log;
-  std::unique_ptr<PrefsStore> prefs = PrefsStore::InMemory();
-  AssetLoader assets{bench::BenchAssetRoots()};
-  std::unique_ptr<TextEngine> text;
-  UiContext context;
-  std::unique_ptr<Tree> tree = std::make_unique<Tree>();
-  UiSystem ui{*tree, kScreen};
-};
-
 // A bare canvas of 1080×1920 pixels on which characters are placed as the screens place them.
-struct CharacterStage : Installed {
-  CharacterStage() : Installed(false) { canvas.AddComponent<Canvas>(); }
+struct CharacterStage : bench::InstalledGame {
+  CharacterStage() : InstalledGame(false) { canvas.AddComponent<Canvas>(); }
 
   // A character in a cell of a 5 × 4 grid, its card `scale` times the artboard, wearing
   // `outfit`.
@@ -166,15 +122,8 @@ BENCHMARK(BM_TwentyCharactersFrame)->Unit(benchmark::kMicrosecond)->Repetitions(
 double Megabytes(const Image& image) { return static_cast<double>(image.pixels.size()) / (1024.0 * 1024.0); }
 
 // The whole game on a 1080×1920 screen, loaded and in the editor.
-struct Game : Installed {
-  Game() : Installed(true) {
-    LoadingPanel::loadingDone = false;
-    BuildScreenTree(*tree, kScreen);
-    FixedStepDriver driver(*tree);
-    driver.Seconds(3);  // the loading screen runs to its end: the catalog and its icons are in
-    UIManager::Instance()->StartCreateAvatar();
-    driver.Seconds(2);  // the slide into the editor, its first grid revealed
-  }
+struct Game : bench::InstalledGame {
+  Game() : InstalledGame(true) { StartInEditor(); }
 };
 
 // Each timed iteration starts the game from nothing; the counters split the texture store by

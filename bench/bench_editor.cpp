@@ -14,7 +14,6 @@
 //                       list painted by the software renderer at 1080×1920 and read back.
 // The art comes from the build's baked folder and content/ (bench/support/BenchAssets.h).
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -26,26 +25,18 @@
 #include <vector>
 
 #include "bench/support/AllocationCounter.h"
-#include "bench/support/BenchAssets.h"
-#include "engine/assets/AssetLoader.h"
+#include "bench/support/InstalledGame.h"
 #include "engine/core/Async.h"
 #include "engine/core/FixedStepDriver.h"
 #include "engine/core/Log.h"
 #include "engine/core/Tree.h"
 #include "engine/gfx/ScreenCapture.h"
 #include "engine/gfx/SoftwareRenderer.h"
-#include "engine/io/DataFolder.h"
-#include "engine/io/PrefsStore.h"
-#include "engine/text/TextEngine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiContext.h"
-#include "engine/ui/UiSystem.h"
 #include "game/album/AlbumManager.h"
 #include "game/album/ScreenShot.h"
 #include "game/avatar/DataItemManager.h"
-#include "game/core/LoadingPanel.h"
-#include "game/core/SingletonRegistry.h"
 #include "game/core/SmartPool.h"
 #include "game/core/TransitionPanel.h"
 #include "game/core/UIManager.h"
@@ -55,12 +46,10 @@
 #include "game/editor/ScrollItem.h"
 #include "game/editor/ScrollTypeItem.h"
 #include "game/home/HomePanel.h"
-#include "game/scene/ScreenTree.h"
 
 namespace glimmora {
 namespace {
 
-constexpr Vec2 kScreen{1080, 1920};
 constexpr Color kBackground{0, 0, 0, 1};
 constexpr double kMaxSaveSeconds = 5;  // a save sequence that has not ended by then has failed
 
@@ -68,37 +57,15 @@ using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::duration duration) { return std::chrono::duration<double>(duration).count(); }
 
-// A data folder of its own for each game (album previews are written there), removed with it.
-struct ScratchDataFolder {
-  ScratchDataFolder() {
-    std::filesystem::create_directories(path);
-    SetDataFolder(path);
-  }
-  ~ScratchDataFolder() {
-    SetDataFolder({});
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-  std::filesystem::path path = std::filesystem::temp_directory_path() / ("glimmora-bench-" + std::to_string(getpid()));
-};
-
 int CountItemButtons(const Node& node) {
   int count = node.Name().starts_with("Button_Item_") ? 1 : 0;
   for (const Node* child : node.Children()) count += CountItemButtons(*child);
   return count;
 }
 
-// The whole game, loaded and in the editor. Its log lines are kept rather than printed. The tree
-// goes first on the way out (its last hooks still see the rest), once the worker has finished
-// the files it was given.
-struct Game {
-  Game() {
-    SingletonRegistry::ForgetAll();
-    PrefsStore::SetMain(prefs.get());
-    AssetLoader::SetMain(&assets);
-    context.text = &text;
-    UiContext::SetMain(&context);
-    Tree::SetMain(tree.get());
+// The whole game, loaded and in the editor, its photos captured by the software renderer.
+struct Game : bench::InstalledGame {
+  Game() : InstalledGame(true) {
     ScreenShot::SetSource([this] {
       const Clock::time_point start = Clock::now();
       renderer.Clear(kBackground);
@@ -113,24 +80,11 @@ struct Game {
       onInput = nullptr;
       action();
     };
-    tree->phases.layout = [this] { ui.Layout(); };
-    tree->phases.draw = [this] { ui.BuildDrawList(); };
-    LoadingPanel::loadingDone = false;
-    BuildScreenTree(*tree, kScreen);
-    driver.Seconds(3);  // the loading screen runs to its end: the catalog and the item pool are in
-    UIManager::Instance()->StartCreateAvatar();
-    driver.Seconds(2);  // the slide in, the first tab's grid revealed
+    StartInEditor();
   }
   ~Game() {
-    WaitForBackgroundJobs();
+    WaitForBackgroundJobs();  // the files it was given are written before the folder goes
     ScreenShot::SetSource({});
-    tree->phases = {};
-    tree.reset();
-    SingletonRegistry::ForgetAll();
-    Tree::SetMain(nullptr);
-    UiContext::SetMain(nullptr);
-    AssetLoader::SetMain(nullptr);
-    PrefsStore::SetMain(nullptr);
   }
 
   CreateAvatarPanel& Editor() { return *UIManager::Instance()->CreateAvatarPanel(); }
@@ -164,15 +118,7 @@ struct Game {
     ui.events.PointerUp(0, middle);
   }
 
-  LogCapture log;
-  ScratchDataFolder dataFolder;
-  std::unique_ptr<PrefsStore> prefs = PrefsStore::InMemory();
-  AssetLoader assets{bench::BenchAssetRoots()};
-  TextEngine text{FontManifest::FromAssets(assets).value_or(FontManifest{})};
-  UiContext context;
-  std::unique_ptr<Tree> tree = std::make_unique<Tree>();
-  UiSystem ui{*tree, kScreen};
-  SoftwareRenderer renderer{context.textures, static_cast<int>(kScreen.x), static_cast<int>(kScreen.y)};
+  SoftwareRenderer renderer{context.textures, static_cast<int>(bench::kBenchScreen.x), static_cast<int>(bench::kBenchScreen.y)};
   FixedStepDriver driver{*tree};
   std::function<void()> onInput;
   double captureSeconds = 0;  // the last capture's paint and read-back

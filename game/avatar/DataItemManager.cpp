@@ -30,12 +30,14 @@ void DataItemManager::SortIconNames(std::vector<std::string>& names) {
 void DataItemManager::LoadSprite() {
   const AssetLoader& loader = AssetLoader::Main();
   std::vector<AtlasPicture> pictures;
-  std::array<std::vector<std::string>, kTypeItemCount> names;
+  // Each slot's icons by asset path ("item_icon/hair/hair_4"): one prefix per slot, so sorting
+  // the paths orders them exactly as sorting the names would.
+  std::array<std::vector<std::string>, kTypeItemCount> paths;
   for (int slot = 0; slot < kTypeItemCount; ++slot) {
     const std::string folder = "item_icon/" + std::string(TypeItemName(static_cast<TypeItem>(slot)));
     for (auto& [name, image] : loader.LoadAllImages(folder)) {
-      names[static_cast<std::size_t>(slot)].push_back(name);
-      pictures.push_back({folder + "/" + name, std::move(image)});
+      paths[static_cast<std::size_t>(slot)].push_back(folder + "/" + name);
+      pictures.push_back({paths[static_cast<std::size_t>(slot)].back(), std::move(image)});
     }
   }
   // One atlas for every icon: a grid of any slot draws from a page or two.
@@ -43,13 +45,11 @@ void DataItemManager::LoadSprite() {
   icons = std::make_unique<TextureAtlas>(ui.textures, pictures);
   maxItem = 0;
   for (int slot = 0; slot < kTypeItemCount; ++slot) {
-    std::vector<std::string>& slotNames = names[static_cast<std::size_t>(slot)];
-    SortIconNames(slotNames);
+    std::vector<std::string>& slotPaths = paths[static_cast<std::size_t>(slot)];
+    SortIconNames(slotPaths);
     std::vector<const Sprite*>& sprites = DataSprites[static_cast<std::size_t>(slot)];
     sprites.clear();
-    const std::string folder = "item_icon/" + std::string(TypeItemName(static_cast<TypeItem>(slot)));
-    for (const std::string& name : slotNames) {
-      const std::string path = folder + "/" + name;
+    for (const std::string& path : slotPaths) {
       const AtlasRegion* region = icons->Find(path);
       if (!region) continue;
       sprites.push_back(ui.AddSprite(path, Sprite{.texture = region->texture,

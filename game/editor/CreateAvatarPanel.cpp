@@ -57,7 +57,7 @@ void CreateAvatarPanel::SetUpPostionUI() {
 }
 
 void CreateAvatarPanel::ReturnToEditor() {
-  if (character && posSpawnCharacter) character->GetNode().SetParent(posSpawnCharacter->GetNode());
+  SetUpPostionUI();
   if (groupCreateAvatar) {
     groupCreateAvatar->alpha = 1;
     groupCreateAvatar->interactable = groupCreateAvatar->blocksRaycasts = true;

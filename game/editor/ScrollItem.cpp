@@ -82,18 +82,19 @@ void ScrollItem::SpawnItem(TypeItem _typeItem, const SO_DataColor* _dataColor, b
 
   states.clear();
   states.reserve(icons.size());
-  int nRecommended = 0, nNew = 0;
-  bool anyRecommended = false;
-  for (int i = 0; i < static_cast<int>(icons.size()); ++i) {
-    Node& node = pool->Spawn(*buttonItem, spawnAt, {});
+  // A button from the pool, hidden until the reveal, in the grid at scale 1.
+  auto takeButton = [&](const Prefab& prefab) -> Node& {
+    Node& node = pool->Spawn(prefab, spawnAt, {});
     node.SetActive(false);
     node.SetParent(content);
     node.localScale = {1, 1, 1};
-    ButtonItem& button = *node.GetComponent<ButtonItem>();
+    return node;
+  };
+  int nRecommended = 0, nNew = 0;
+  for (int i = 0; i < static_cast<int>(icons.size()); ++i) {
+    ButtonItem& button = *takeButton(*buttonItem).GetComponent<ButtonItem>();
     if (i == chosen) {
-      if (oldButton) oldButton->SetActiveClicking(false);
-      oldButton = &button;
-      button.SetActiveClicking(true);
+      Highlight(button);
       if (palette) palette->SetNewIdItem(typeItem, i, iCharacter, false);
     }
     const SO_DataItem* dataItem = catalog->GetDataItem(typeItem, i);
@@ -110,7 +111,6 @@ void ScrollItem::SpawnItem(TypeItem _typeItem, const SO_DataColor* _dataColor, b
     if (storyMode && recommend && recommend->CheckItemIsRecommend(typeItem, i)) {
       ItemsInLayout.insert(ItemsInLayout.begin() + nRecommended, &button);
       ++nRecommended;
-      anyRecommended = true;
     } else if (unlocks && unlocks->CheckItemNew(typeItem, i)) {
       ItemsInLayout.insert(ItemsInLayout.begin() + nRecommended + nNew, &button);
       ++nNew;
@@ -120,27 +120,19 @@ void ScrollItem::SpawnItem(TypeItem _typeItem, const SO_DataColor* _dataColor, b
   }
   for (int k = nRecommended + nNew - 1; k >= 0; --k) ItemsInLayout[static_cast<std::size_t>(k)]->GetNode().SetAsFirstSibling();
   // The tutorial's highlight of the first recommended piece arrives with the tutorial itself.
-  (void)anyRecommended;
 
   if (_isHaveNoneItem && buttonNone) {
-    Node& node = pool->Spawn(*buttonNone, spawnAt, {});
-    node.SetActive(false);
-    node.SetParent(content);
-    node.localScale = {1, 1, 1};
+    Node& node = takeButton(*buttonNone);
     node.SetAsFirstSibling();
     _itemNone = node.GetComponent<ButtonNone>();
     _itemNone->typeItem = typeItem;
     _itemNone->idItem = -1;
     if (chosen == -1) {
-      if (oldButton) oldButton->SetActiveClicking(false);
-      _itemNone->SetActiveClicking(true);
-      oldButton = _itemNone;
+      Highlight(*_itemNone);
       if (palette) palette->SetNewIdItem(typeItem, -1, iCharacter, true);
     }
     _itemNone->onclick = [this] {
-      if (oldButton) oldButton->SetActiveClicking(false);
-      _itemNone->SetActiveClicking(true);
-      oldButton = _itemNone;
+      Highlight(*_itemNone);
       SaveClickController::Instance()->SaveButtonClick(typeItem, -1);
       if (palette) palette->SetNewIdItem(typeItem, -1, iCharacter, true);
       if (iCharacter) iCharacter->AddSkin(typeItem, -1, -1);

@@ -3,9 +3,6 @@
 // cells drawn on the software renderer, and writing a picture to GLIMMORA_TEST_OUT for a person
 // to look at.
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "tests/testkit/WriteForInspection.h"
 
 namespace glimmora::arttest {
 
@@ -87,14 +85,6 @@ class AvatarRow {
   std::vector<SkeletonView*> views;
 };
 
-inline void WriteForInspection(const Image& image, const std::string& name) {
-  const char* folder = std::getenv("GLIMMORA_TEST_OUT");
-  if (!folder || !*folder) return;
-  std::filesystem::create_directories(folder);
-  const std::vector<std::uint8_t> png = EncodePng(image);
-  std::ofstream(std::filesystem::path(folder) / (name + ".png"), std::ios::binary)
-      .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-  Log::Info("wrote " + (std::filesystem::path(folder) / (name + ".png")).string());
-}
+using testkit::WriteForInspection;
 
 }  // namespace glimmora::arttest

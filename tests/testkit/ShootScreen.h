@@ -4,16 +4,13 @@
 // the screens can be looked at.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "engine/gfx/DrawList.h"
 #include "engine/gfx/Image.h"
 #include "engine/gfx/SoftwareRenderer.h"
+#include "tests/testkit/WriteForInspection.h"
 
 namespace glimmora::testkit {
 
@@ -25,12 +22,7 @@ inline const Image& ShootScreen(SoftwareRenderer& renderer, const DrawList& draw
        {std::pair{0, 0}, {shot.width - 1, 0}, {0, shot.height - 1}, {shot.width - 1, shot.height - 1}}) {
     EXPECT_EQ(shot.Pixel(x, y)[3], 255) << fileName << ": the screen is not covered at " << x << "," << y;
   }
-  const char* out = std::getenv("GLIMMORA_TEST_OUT");
-  if (!out) return shot;
-  std::filesystem::create_directories(out);
-  const std::vector<std::uint8_t> png = EncodePng(shot);
-  std::ofstream(std::filesystem::path(out) / (fileName + ".png"), std::ios::binary)
-      .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+  WriteForInspection(shot, fileName);
   return shot;
 }
 

@@ -3,14 +3,12 @@
 // renderer over a memory surface, and writing pictures out for a person to look at.
 #include <SDL.h>
 
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "engine/gfx/Image.h"
 #include "engine/gfx/Rgba8.h"
+#include "tests/testkit/WriteForInspection.h"
 
 namespace glimmora::gfxtest {
 
@@ -50,14 +48,6 @@ class SdlSurfaceTarget {
   SDL_Renderer* renderer;
 };
 
-// Writes `image` as `name`.png into the folder named by GLIMMORA_TEST_OUT, when that is set.
-inline void WriteForInspection(const Image& image, const std::string& name) {
-  const char* folder = std::getenv("GLIMMORA_TEST_OUT");
-  if (!folder || !*folder) return;
-  std::filesystem::create_directories(folder);
-  const std::vector<std::uint8_t> png = EncodePng(image);
-  std::ofstream(std::filesystem::path(folder) / (name + ".png"), std::ios::binary)
-      .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-}
+using testkit::WriteForInspection;
 
 }  // namespace glimmora::gfxtest
