@@ -32,7 +32,7 @@
 #include "engine/platform/WallClock.h"
 #include "engine/text/TextEngine.h"
 #include "engine/ui/UiSystem.h"
-#include "game/home/AudioManager.h"
+#include "game/core/AudioManager.h"
 #include "game/album/ScreenShot.h"
 #include "game/scene/ScreenTree.h"
 

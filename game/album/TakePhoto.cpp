@@ -15,7 +15,7 @@
 #include "game/album/PhotoCrop.h"
 #include "game/album/ScreenShot.h"
 #include "game/core/StaticField.h"
-#include "game/home/AudioManager.h"
+#include "game/core/AudioManager.h"
 
 namespace glimmora {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/skeleton/Skin.h"
-#include "game/avatar/DataItemCharacter.h"
+#include "game/core/DataItemCharacter.h"
 #include "game/avatar/ICharacter.h"
 #include "game/avatar/SO_DefaultItem.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/avatar/DataItemClock.h"
-#include "game/avatar/TypeItem.h"
+#include "game/core/TypeItem.h"
 #include "game/core/SingletonDontDestroy.h"
 
 namespace glimmora {

@@ -15,7 +15,7 @@
 #include "engine/ui/Sprite.h"
 #include "game/avatar/SO_DataItem.h"
 #include "game/avatar/SO_DefaultItem.h"
-#include "game/avatar/TypeItem.h"
+#include "game/core/TypeItem.h"
 #include "game/core/SingletonDontDestroy.h"
 
 namespace glimmora {

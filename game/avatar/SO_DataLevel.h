@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/io/Json.h"
-#include "game/avatar/DataItemCharacter.h"
+#include "game/core/DataItemCharacter.h"
 #include "game/avatar/DataItemUnlock.h"
 #include "game/avatar/TypePoint.h"
 

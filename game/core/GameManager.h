@@ -8,7 +8,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Prefab.h"
-#include "game/avatar/DataItemCharacter.h"
+#include "game/core/DataItemCharacter.h"
 #include "game/core/SingletonDontDestroy.h"
 
 namespace glimmora {

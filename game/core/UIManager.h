@@ -11,8 +11,8 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "game/album/DataItemAlbum.h"
-#include "game/avatar/DataItemCharacter.h"
+#include "game/core/DataItemAlbum.h"
+#include "game/core/DataItemCharacter.h"
 #include "game/core/SingletonDontDestroy.h"
 
 namespace glimmora {

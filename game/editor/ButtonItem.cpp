@@ -7,7 +7,7 @@
 #include "game/avatar/ClockItem.h"
 #include "game/avatar/UnlockItemManager.h"
 #include "game/core/GameManager.h"
-#include "game/story/ItemRecommendController.h"
+#include "game/avatar/ItemRecommendController.h"
 
 namespace glimmora {
 

@@ -12,9 +12,9 @@
 #include "game/core/UIManager.h"
 #include "game/core/GameManager.h"
 #include "game/editor/SaveAvatarPanel.h"
-#include "game/editor/SaveClickController.h"
+#include "game/avatar/SaveClickController.h"
 #include "game/editor/YesNoPopUp.h"
-#include "game/home/AudioManager.h"
+#include "game/core/AudioManager.h"
 #include "game/services/IAnalytics.h"
 
 namespace glimmora {

@@ -12,7 +12,7 @@
 #include "game/core/RxManager.h"
 #include "game/core/SmartPool.h"
 #include "game/editor/ButtonColor.h"
-#include "game/editor/SaveClickController.h"
+#include "game/avatar/SaveClickController.h"
 
 namespace glimmora {
 

@@ -17,10 +17,10 @@
 #include "game/editor/ButtonNone.h"
 #include "game/editor/IScrollButtonColor.h"
 #include "game/editor/PopUpBuyItem.h"
-#include "game/editor/SaveClickController.h"
+#include "game/avatar/SaveClickController.h"
 #include "game/services/AdsManager.h"
 #include "game/services/IAnalytics.h"
-#include "game/story/ItemRecommendController.h"
+#include "game/avatar/ItemRecommendController.h"
 
 namespace glimmora {
 

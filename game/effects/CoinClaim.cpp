@@ -7,7 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 #include "game/core/StaticField.h"
-#include "game/home/AudioManager.h"
+#include "game/core/AudioManager.h"
 
 namespace glimmora {
 namespace {

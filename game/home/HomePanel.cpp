@@ -10,7 +10,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/album/AlbumManager.h"
-#include "game/album/DataItemAlbum.h"
+#include "game/core/DataItemAlbum.h"
 #include "game/avatar/CharacterHome.h"
 #include "game/avatar/DataGem.h"
 #include "game/core/GameManager.h"
@@ -18,7 +18,7 @@
 #include "game/core/StaticField.h"
 #include "game/core/UIManager.h"
 #include "game/effects/WingFlap.h"
-#include "game/home/AudioManager.h"
+#include "game/core/AudioManager.h"
 #include "game/home/DataUser.h"
 #include "game/services/IAnalytics.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "game/core/UIManager.h"
-#include "game/home/AudioManager.h"
+#include "game/core/AudioManager.h"
 #include "game/home/ToogleSetting.h"
 
 namespace glimmora {

@@ -17,8 +17,8 @@
 #include "game/core/SmartPool.h"
 #include "game/core/TargetFrameRate.h"
 #include "game/core/UIManager.h"
-#include "game/home/AudioManager.h"
-#include "game/editor/SaveClickController.h"
+#include "game/core/AudioManager.h"
+#include "game/avatar/SaveClickController.h"
 #include "game/effects/ClickPanel.h"
 #include "game/scene/BuildHouseVideoPanel.h"
 #include "game/scene/EditorPrefabs.h"
@@ -28,7 +28,7 @@
 #include "game/services/AdsManager.h"
 #include "game/services/HouseVideoService.h"
 #include "game/services/MediationUtils.h"
-#include "game/story/ItemRecommendController.h"
+#include "game/avatar/ItemRecommendController.h"
 
 namespace glimmora {
 namespace {

@@ -25,7 +25,7 @@
 #include "game/avatar/SO_DefaultItem.h"
 #include "game/avatar/SO_IDReward.h"
 #include "game/avatar/TypeColor.h"
-#include "game/avatar/TypeItem.h"
+#include "game/core/TypeItem.h"
 #include "game/avatar/TypePoint.h"
 
 namespace glimmora {

@@ -13,7 +13,7 @@
 #include "game/avatar/CharacterPK.h"
 #include "game/core/GameManager.h"
 #include "game/core/RxManager.h"
-#include "game/editor/SaveClickController.h"
+#include "game/avatar/SaveClickController.h"
 #include "game/story/ChapterPanel.h"
 #include "game/story/StoryLevelPanel.h"
 #include "tests/testkit/GameTest.h"

@@ -1,8 +1,14 @@
 #include "game/effects/ClickPanel.h"
 
+#include <memory>
 #include <optional>
+#include <vector>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/UiParticles.h"
+#include "game/core/AudioManager.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
 namespace glimmora {
@@ -18,7 +24,8 @@ class ClickPanelTest : public testkit::UiTest {
       ui.events.PointerUp(0, *pendingPress);
       pendingPress.reset();
     };
-    ClickPanel::playClickSound = [this] { ++sounds; };
+    // A second of tap sound on the audio manager: it plays until stopped, as no output is drawn.
+    audio.audioClick->SetClip(std::make_shared<AudioClip>("click", std::vector<float>(2 * kAudioSampleRate, 0.1f)));
     panel.parent = &holder;
     panel.clickEffect = &burst;
     panel.eventSystem = &ui.events;
@@ -29,7 +36,17 @@ class ClickPanelTest : public testkit::UiTest {
     burst.Stop();  // it played once when shown; taps alone fire it from here on
     burst.Clear();
   }
-  ~ClickPanelTest() override { ClickPanel::playClickSound = nullptr; }
+  ~ClickPanelTest() override {
+    audio.GetNode().Destroy();  // its sources go before the engine
+    Frame();
+    AudioManager::UseEngine(nullptr);
+  }
+
+  AudioManager& AddAudioManager() {
+    AudioManager::UseEngine(&engine);
+    return tree.CreateNode("AudioManager").AddComponent<AudioManager>();
+  }
+  bool Sounding() const { return audio.audioClick->IsPlaying(); }
 
   void Press(Vec2 pixels) {
     pendingPress = pixels;
@@ -40,7 +57,8 @@ class ClickPanelTest : public testkit::UiTest {
   }
 
   std::optional<Vec2> pendingPress;
-  int sounds = 0;
+  AudioEngine engine;
+  AudioManager& audio = AddAudioManager();
   Node& layer = canvasNode.CreateChild("ClickPanel");
   ClickPanel& panel = layer.AddComponent<ClickPanel>();
   Node& holder = Element("parent", {0, 0}, {10, 10}, &layer);
@@ -51,23 +69,24 @@ class ClickPanelTest : public testkit::UiTest {
 TEST_F(ClickPanelTest, EachPressMovesTheBurstUnderTheFingerAndFiresItFromTheStart) {
   effect.localPosition = {7, 7, 0};
   Frames(3);
-  EXPECT_EQ(sounds, 0);
+  EXPECT_FALSE(Sounding());
   EXPECT_EQ(burst.ParticleCount(), 0);
 
   Press({100, 300});  // pixels; the canvas shows 2 units per pixel
-  EXPECT_EQ(sounds, 1);
+  EXPECT_TRUE(Sounding());
   EXPECT_EQ(burst.ParticleCount(), 8);
   EXPECT_EQ(holder.WorldPosition(), (Vec3{100, 300, 0}));
   EXPECT_EQ(holder.localPosition, (Vec3{200, 600, 0}));
   EXPECT_EQ(effect.localPosition, (Vec3{}));
 
+  audio.audioClick->Stop();
   Frames(15);  // the particles die; the layout keeps the move; no press, no sound
   EXPECT_EQ(burst.ParticleCount(), 0);
   EXPECT_EQ(holder.WorldPosition(), (Vec3{100, 300, 0}));
-  EXPECT_EQ(sounds, 1);
+  EXPECT_FALSE(Sounding());
 
   Press({400, 50});  // within the burst's cycle: it still fires again from its start
-  EXPECT_EQ(sounds, 2);
+  EXPECT_TRUE(Sounding());
   EXPECT_EQ(burst.ParticleCount(), 8);
   EXPECT_EQ(holder.WorldPosition(), (Vec3{400, 50, 0}));
 }

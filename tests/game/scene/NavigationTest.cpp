@@ -22,7 +22,7 @@
 #include "game/story/RewardPanel.h"
 #include "game/story/StoryLevelPanel.h"
 #include "game/story/UnlockItemPanel.h"
-#include "tests/game/screens/ScreensTest.h"
+#include "tests/game/scene/ScreensTest.h"
 
 namespace glimmora {
 namespace {

@@ -11,7 +11,7 @@
 #include "tests/testkit/ShootScreen.h"
 #include "game/home/NoInternetPanel.h"
 #include "game/home/RatePanel.h"
-#include "tests/game/screens/ScreensTest.h"
+#include "tests/game/scene/ScreensTest.h"
 
 namespace glimmora {
 namespace {
