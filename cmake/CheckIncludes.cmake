@@ -37,15 +37,16 @@ foreach(file IN LISTS files)
       else()
         set(may "no other game folder")
       endif()
-      string(APPEND refused "${shown}:${number}: includes \"${CMAKE_MATCH_1}\", but ${FOLDER} may not include "
-        "${target}/ (besides itself it may include ${may})\n")
+      string(APPEND refused "${shown}:${number}: error: includes \"${CMAKE_MATCH_1}\", but ${FOLDER} may not "
+        "include ${target}/ (besides itself it may include ${may})\n")
     endif()
   endforeach()
 endforeach()
 
 if(refused)
-  message(FATAL_ERROR "Backwards include:\n${refused}"
-    "A folder includes only the folders below it; see DEPS in its CMakeLists.txt.")
+  # Printed as is (an error message would be re-wrapped), one "file:line: error:" line each.
+  message(NOTICE "${refused}A folder includes only itself and the folders below it: see DEPS in its CMakeLists.txt.")
+  message(FATAL_ERROR "Backwards include in ${FOLDER}")
 endif()
 if(DEFINED STAMP)
   file(TOUCH "${STAMP}")
