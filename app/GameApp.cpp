@@ -26,14 +26,14 @@
 #include "engine/platform/AppLifecycle.h"
 #include "engine/platform/FrameLoop.h"
 #include "engine/platform/FrameRate.h"
-#include "engine/platform/PicturesFolder.h"
 #include "engine/platform/Network.h"
+#include "engine/platform/PicturesFolder.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/platform/WallClock.h"
 #include "engine/text/TextEngine.h"
 #include "engine/ui/UiSystem.h"
-#include "game/core/AudioManager.h"
 #include "game/album/ScreenShot.h"
+#include "game/core/AudioManager.h"
 #include "game/scene/ScreenTree.h"
 
 namespace glimmora {

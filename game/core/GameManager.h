@@ -2,6 +2,7 @@
 // The app-wide manager: chooses the language at start, holds the two play-mode flags, the
 // tutorial and rating flags, runs delayed calls on its own object so they outlive the screen
 // that asked for them, and is the one way gems enter the wallet (a fly-in, then a count-up).
+// The gem claim is implemented beside the wallet, in game/avatar/GameManagerGemClaim.cpp.
 #include <functional>
 #include <memory>
 #include <string>
