@@ -32,8 +32,6 @@
 #include "engine/platform/WallClock.h"
 #include "engine/text/TextEngine.h"
 #include "engine/ui/UiSystem.h"
-#include "game/album/ScreenShot.h"
-#include "game/home/AudioManager.h"
 #include "game/scene/ScreenTree.h"
 
 namespace glimmora {

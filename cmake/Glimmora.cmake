@@ -1,4 +1,7 @@
 # glimmora_library(NAME DEPS ...): a static library of every .cpp under the calling folder.
+# The build refuses an include of a game folder that is not the library's own nor one of its
+# dependencies (direct or through other game libraries), and any include of app/; engine
+# libraries depend on no game folder, so they may include none.
 function(glimmora_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
@@ -9,6 +12,40 @@ function(glimmora_library name)
   set_property(GLOBAL APPEND PROPERTY GLIMMORA_LIBRARIES ${name})
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
   target_link_libraries(${name} PUBLIC glimmora_options ${ARG_DEPS})
+  glimmora_check_includes(${name} "${ARG_DEPS}")
+endfunction()
+
+# glimmora_check_includes(NAME DEPS): before NAME compiles, and again whenever one of its files
+# changes, cmake/CheckIncludes.cmake checks the includes of its folder. The game folders a
+# library may include are recorded on it (GLIMMORA_GAME_FOLDERS) for the libraries above it, so
+# a dependency must be declared before the libraries that list it.
+function(glimmora_check_includes name deps)
+  file(RELATIVE_PATH folder "${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
+  set(allowed "")
+  foreach(dep IN LISTS deps)
+    if(TARGET ${dep})
+      get_property(below TARGET ${dep} PROPERTY GLIMMORA_GAME_FOLDERS)
+      list(APPEND allowed ${below})
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES allowed)
+  set(own "")
+  if(folder MATCHES "^game/")
+    set(own "${folder}")
+  endif()
+  set_property(TARGET ${name} PROPERTY GLIMMORA_GAME_FOLDERS ${own} ${allowed})
+
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.h" "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  list(JOIN allowed "," allowed_arg)
+  set(stamp "${CMAKE_CURRENT_BINARY_DIR}/${name}.includes")
+  set(script "${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake")
+  add_custom_command(OUTPUT "${stamp}"
+    COMMAND "${CMAKE_COMMAND}" "-DROOT=${PROJECT_SOURCE_DIR}" "-DFOLDER=${folder}" "-DALLOWED=${allowed_arg}"
+      "-DSTAMP=${stamp}" -P "${script}"
+    DEPENDS ${files} "${script}"
+    COMMENT "Checking the includes of ${folder}")
+  add_custom_target(${name}_includes DEPENDS "${stamp}")
+  add_dependencies(${name} ${name}_includes)
 endfunction()
 
 # glimmora_tests(NAME DEPS ...): one GoogleTest executable of every .cpp under the calling

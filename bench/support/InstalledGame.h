@@ -23,9 +23,9 @@
 #include "engine/text/TextEngine.h"
 #include "engine/ui/UiContext.h"
 #include "engine/ui/UiSystem.h"
-#include "game/core/LoadingPanel.h"
 #include "game/core/SingletonRegistry.h"
 #include "game/core/UIManager.h"
+#include "game/home/LoadingPanel.h"
 #include "game/scene/ScreenTree.h"
 
 namespace glimmora::bench {

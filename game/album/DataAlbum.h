@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/io/Json.h"
-#include "game/album/DataItemAlbum.h"
+#include "game/core/DataItemAlbum.h"
 
 namespace glimmora {
 

@@ -14,8 +14,8 @@
 #include "game/album/AlbumManager.h"
 #include "game/album/PhotoCrop.h"
 #include "game/album/ScreenShot.h"
+#include "game/core/AudioManager.h"
 #include "game/core/StaticField.h"
-#include "game/home/AudioManager.h"
 
 namespace glimmora {
 namespace {

@@ -13,7 +13,7 @@
 #include "engine/gfx/Image.h"
 #include "engine/gfx/TextureStore.h"
 #include "game/album/PhotoTexture.h"
-#include "game/avatar/DataItemCharacter.h"
+#include "game/core/DataItemCharacter.h"
 
 namespace glimmora {
 

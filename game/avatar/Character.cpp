@@ -6,10 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/skeleton/SkeletonView.h"
 #include "game/avatar/AvatarArt.h"
+#include "game/avatar/SaveClickController.h"
 #include "game/core/GameManager.h"
-#include "game/editor/SaveClickController.h"
-#include "game/story/ChapterPanel.h"
-#include "game/story/StoryLevelPanel.h"
+#include "game/core/PanelValues.h"
 
 namespace glimmora {
 namespace {
@@ -111,7 +110,7 @@ void Character::ChangeSkin() {
         idColor = skinId;
         break;
       case TypeItem::bgstory:
-        if (game && game->isStoryMode) idItem = ChapterPanel::levelChapter * 10 + StoryLevelPanel::levelStory - 11;
+        if (game && game->isStoryMode) idItem = PanelValues::levelChapter * 10 + PanelValues::levelStory - 11;
         break;
       default:
         break;

@@ -10,9 +10,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/skeleton/Skin.h"
-#include "game/avatar/DataItemCharacter.h"
 #include "game/avatar/ICharacter.h"
 #include "game/avatar/SO_DefaultItem.h"
+#include "game/core/DataItemCharacter.h"
 
 namespace glimmora {
 

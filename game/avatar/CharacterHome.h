@@ -3,8 +3,8 @@
 // KEY_DATA_ITEM_CHARACTER_HOME and takes on every avatar published on RxManager::SaveAvatar (a
 // newly saved album entry, or one chosen as the home avatar). The key is first written when the
 // first avatar is published; until then the default outfit shows.
-#include "game/album/DataItemAlbum.h"
 #include "game/avatar/Character.h"
+#include "game/core/DataItemAlbum.h"
 
 namespace glimmora {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "game/avatar/DataItemClock.h"
-#include "game/avatar/TypeItem.h"
 #include "game/core/SingletonDontDestroy.h"
+#include "game/core/TypeItem.h"
 
 namespace glimmora {
 

@@ -3,7 +3,7 @@
 // shared: a colour set is known by its address, so the editor's tabs and its remembered colours
 // meet on the same object.
 #include "game/avatar/SO_DataColor.h"
-#include "game/avatar/TypeItem.h"
+#include "game/core/TypeItem.h"
 
 namespace glimmora {
 

@@ -4,7 +4,7 @@
 // The record only grows; a key may occur twice. It is read from the store on every access.
 #include <string>
 
-#include "game/avatar/DataItemCharacter.h"
+#include "game/core/DataItemCharacter.h"
 #include "game/core/SingletonDontDestroy.h"
 
 namespace glimmora {

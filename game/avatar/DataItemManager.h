@@ -15,8 +15,8 @@
 #include "engine/ui/Sprite.h"
 #include "game/avatar/SO_DataItem.h"
 #include "game/avatar/SO_DefaultItem.h"
-#include "game/avatar/TypeItem.h"
 #include "game/core/SingletonDontDestroy.h"
+#include "game/core/TypeItem.h"
 
 namespace glimmora {
 

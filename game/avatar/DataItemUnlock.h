@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/io/Json.h"
-#include "game/avatar/DataItemCharacter.h"
+#include "game/core/DataItemCharacter.h"
 
 namespace glimmora {
 

@@ -1,6 +1,6 @@
 #pragma once
 // What the item grid and the palette dress: an avatar that takes one piece at a time.
-#include "game/avatar/TypeItem.h"
+#include "game/core/TypeItem.h"
 
 namespace glimmora {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/avatar/DataItemCharacter.h"
+#include "game/core/DataItemCharacter.h"
 
 namespace glimmora {
 

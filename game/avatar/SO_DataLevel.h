@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/io/Json.h"
-#include "game/avatar/DataItemCharacter.h"
 #include "game/avatar/DataItemUnlock.h"
 #include "game/avatar/TypePoint.h"
+#include "game/core/DataItemCharacter.h"
 
 namespace glimmora {
 

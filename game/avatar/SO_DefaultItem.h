@@ -3,7 +3,7 @@
 // the pieces without colour variants ("SO_DATA/DefaultItem/ItemDontHaveColor") and the story
 // speakers' outfits.
 #include "engine/io/Json.h"
-#include "game/avatar/DataItemCharacter.h"
+#include "game/core/DataItemCharacter.h"
 
 namespace glimmora {
 

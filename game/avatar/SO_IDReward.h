@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/io/Json.h"
-#include "game/avatar/TypeItem.h"
+#include "game/core/TypeItem.h"
 
 namespace glimmora {
 

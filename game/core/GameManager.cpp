@@ -1,19 +1,14 @@
 #include "game/core/GameManager.h"
 
-#include <algorithm>
 #include <array>
 #include <utility>
 
 #include "engine/assets/AssetLoader.h"
-#include "engine/core/Log.h"
 #include "engine/core/PrefabLibrary.h"
 #include "engine/io/PrefsStore.h"
 #include "engine/localization/Localization.h"
 #include "engine/platform/SystemLanguage.h"
-#include "engine/ui/RectTransform.h"
-#include "game/avatar/DataGem.h"
-#include "game/effects/ClaimCoinEffect.h"
-#include "game/home/TutorialPanel.h"
+#include "game/core/PanelValues.h"
 
 namespace glimmora {
 namespace {
@@ -23,7 +18,6 @@ constexpr const char* kCompleteTutorial = "COMPLETE_TUTORIAL";
 constexpr const char* kFirstTimePlay = "FIRST_TIME_PLAY";
 constexpr const char* kRatingGame = "RATING_GAME";
 constexpr const char* kIsRating = "ISRATING";
-constexpr int kCountUpSteps = 30;  // a count-up takes about this many frames
 
 Routine RunAtEndOfFrame(std::function<void()> callBack) {
   co_await WaitEndOfFrame{};
@@ -84,7 +78,7 @@ void GameManager::SetLanguage(const std::string& language) {
 }
 
 bool GameManager::CheckCompleteTutorial(int id) const {
-  return !TutorialPanel::SHOW_TUTORIAL || PrefsStore::Main().GetInt(kCompleteTutorial + std::to_string(id)) == 1;
+  return !PanelValues::showTutorial || PrefsStore::Main().GetInt(kCompleteTutorial + std::to_string(id)) == 1;
 }
 
 void GameManager::SetCompleteTutorial(int id) {
@@ -110,56 +104,6 @@ void GameManager::DelayOneFrame(std::function<void()> callBack) {
 
 void GameManager::DelayTime(float time, std::function<void()> callBack) {
   StartRoutine(RunAfter(time, std::move(callBack)));
-}
-
-void GameManager::AnimGemClaim(Vec3 posStart, int value) {
-  Node* counter = GetTree().Resolve(curBoxGem);
-  if (!gemTemplate || !counter || !counter->Visible()) {
-    Log::Info("No gem box on screen for the gem fly-in: " + std::to_string(value) + " gems are counted up without it");
-    StartRoutine(IncreaseGem(value));
-    return;
-  }
-  Node& root = gemTemplate->Instantiate(*counter);
-  // Placed by its anchors first, so the layout keeps the move to the granting point.
-  if (auto* rect = root.GetComponent<RectTransform>()) rect->ApplyLayout();
-  root.SetWorldPosition(posStart);
-  root.SetWorldRotation({});
-  auto* effect = root.GetComponent<ClaimCoinEffect>();
-  if (!effect) {
-    Log::Error(std::string(kGemPrefabPath) + " has no ClaimCoinEffect on its root: " + std::to_string(value) +
-               " gems are counted up without the fly-in");
-    root.Destroy();
-    StartRoutine(IncreaseGem(value));
-    return;
-  }
-  auto counted = std::make_shared<bool>(false);
-  effect->Effect([this, value, counted] {
-    *counted = true;
-    StartRoutine(IncreaseGem(value));
-  });
-  StartRoutine(CountIfCutShort(root.Id(), counted, value));
-}
-
-Routine GameManager::CountIfCutShort(NodeId effect, std::shared_ptr<const bool> counted, int value) {
-  for (;;) {
-    if (*counted) co_return;
-    const Node* root = GetTree().Resolve(effect);
-    if (!root || !root->Visible()) break;
-    co_await WaitNextFrame{};
-  }
-  co_await IncreaseGem(value);
-}
-
-Routine GameManager::IncreaseGem(int coinCache) {
-  const int step = std::max(1, coinCache / kCountUpSteps);
-  while (coinCache > 0) {
-    const int added = std::min(step, coinCache);
-    DataGem::GEM(DataGem::GEM() + added);  // stores, flushes and shows the total on every gem box
-    coinCache -= added;
-    // The next frame rather than the end of this one: a routine started during the frame would
-    // otherwise add twice in its first frame.
-    co_await WaitNextFrame{};
-  }
 }
 
 }  // namespace glimmora

@@ -2,13 +2,14 @@
 // The app-wide manager: chooses the language at start, holds the two play-mode flags, the
 // tutorial and rating flags, runs delayed calls on its own object so they outlive the screen
 // that asked for them, and is the one way gems enter the wallet (a fly-in, then a count-up).
+// The gem claim is implemented beside the wallet, in game/avatar/GameManagerGemClaim.cpp.
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/core/Math.h"
 #include "engine/core/Prefab.h"
-#include "game/avatar/DataItemCharacter.h"
+#include "game/core/DataItemCharacter.h"
 #include "game/core/SingletonDontDestroy.h"
 
 namespace glimmora {

@@ -3,7 +3,7 @@
 // channels belong to the class and exist from its first use, with or without the instance.
 // Panels subscribe with `Channel.Subscribe(*this, action)` so the subscription ends with them.
 #include "engine/core/Subject.h"
-#include "game/album/DataItemAlbum.h"
+#include "game/core/DataItemAlbum.h"
 #include "game/core/SingletonDontDestroy.h"
 
 namespace glimmora {

@@ -2,7 +2,7 @@
 // The game's fixed numbers, the sound catalogue and its persistent progress counters. Every
 // counter is an int over the preference store (0 when absent); every write stores and flushes.
 // Counters are changed as read, add one, write.
-#include "game/avatar/SO_DataSound.h"
+#include "game/core/SO_DataSound.h"
 
 namespace glimmora {
 

@@ -10,7 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Tween.h"
-#include "game/effects/SpringFeel.h"
+#include "game/core/SpringFeel.h"
 
 namespace glimmora {
 

@@ -6,13 +6,16 @@
 //
 // Navigation does not check which panels are visible: every move applies all its hides and
 // shows. A panel missing from the tree is reported on the log and skipped.
+//
+// Declared here so that every panel can navigate; implemented in game/scene/UIManager.cpp, the
+// one place that knows every screen.
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "engine/core/Math.h"
-#include "game/album/DataItemAlbum.h"
-#include "game/avatar/DataItemCharacter.h"
+#include "game/core/DataItemAlbum.h"
+#include "game/core/DataItemCharacter.h"
 #include "game/core/SingletonDontDestroy.h"
 
 namespace glimmora {

@@ -5,9 +5,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 #include "game/avatar/ClockItem.h"
+#include "game/avatar/ItemRecommendController.h"
 #include "game/avatar/UnlockItemManager.h"
 #include "game/core/GameManager.h"
-#include "game/story/ItemRecommendController.h"
 
 namespace glimmora {
 

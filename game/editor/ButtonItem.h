@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "engine/ui/Sprite.h"
-#include "game/avatar/TypeItem.h"
+#include "game/core/SpringFeel.h"
+#include "game/core/TypeItem.h"
 #include "game/effects/ButtonBase.h"
-#include "game/effects/SpringFeel.h"
 
 namespace glimmora {
 

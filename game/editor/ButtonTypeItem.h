@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "game/avatar/SO_DataColor.h"
-#include "game/avatar/TypeItem.h"
+#include "game/core/TypeItem.h"
 #include "game/effects/ButtonBase.h"
 
 namespace glimmora {

@@ -7,14 +7,14 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/avatar/Character.h"
+#include "game/avatar/SaveClickController.h"
+#include "game/core/AudioManager.h"
+#include "game/core/GameManager.h"
 #include "game/core/RxManager.h"
 #include "game/core/StaticField.h"
 #include "game/core/UIManager.h"
-#include "game/core/GameManager.h"
 #include "game/editor/SaveAvatarPanel.h"
-#include "game/editor/SaveClickController.h"
 #include "game/editor/YesNoPopUp.h"
-#include "game/home/AudioManager.h"
 #include "game/services/IAnalytics.h"
 
 namespace glimmora {

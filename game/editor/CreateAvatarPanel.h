@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/core/Component.h"
-#include "game/avatar/DataItemCharacter.h"
+#include "game/core/DataItemCharacter.h"
 
 namespace glimmora {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The editor's item grid as the tab strip sees it.
 #include "game/avatar/SO_DataColor.h"
-#include "game/avatar/TypeItem.h"
+#include "game/core/TypeItem.h"
 
 namespace glimmora {
 

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "engine/core/Component.h"
-#include "game/avatar/DataItemCharacter.h"
+#include "game/core/DataItemCharacter.h"
 
 namespace glimmora {
 

@@ -8,11 +8,11 @@
 #include "engine/ui/RowLayout.h"
 #include "game/avatar/DataColorAssets.h"
 #include "game/avatar/DataItemManager.h"
+#include "game/avatar/SaveClickController.h"
 #include "game/core/GameManager.h"
 #include "game/core/RxManager.h"
 #include "game/core/SmartPool.h"
 #include "game/editor/ButtonColor.h"
-#include "game/editor/SaveClickController.h"
 
 namespace glimmora {
 

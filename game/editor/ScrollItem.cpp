@@ -10,6 +10,8 @@
 #include "game/avatar/DataItemBuy.h"
 #include "game/avatar/DataItemManager.h"
 #include "game/avatar/ICharacter.h"
+#include "game/avatar/ItemRecommendController.h"
+#include "game/avatar/SaveClickController.h"
 #include "game/avatar/UnlockItemManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/SmartPool.h"
@@ -17,10 +19,8 @@
 #include "game/editor/ButtonNone.h"
 #include "game/editor/IScrollButtonColor.h"
 #include "game/editor/PopUpBuyItem.h"
-#include "game/editor/SaveClickController.h"
 #include "game/services/AdsManager.h"
 #include "game/services/IAnalytics.h"
-#include "game/story/ItemRecommendController.h"
 
 namespace glimmora {
 

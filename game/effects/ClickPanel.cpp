@@ -3,12 +3,13 @@
 #include "engine/core/Node.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiParticles.h"
+#include "game/core/AudioManager.h"
 
 namespace glimmora {
 
 void ClickPanel::OnFrame() {
   if (!eventSystem || !eventSystem->PrimaryPressedThisFrame()) return;
-  if (playClickSound) playClickSound();
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlayAudioClick();
   if (parent) {
     // World space is screen pixels (each canvas scales its units to them), at depth 0.
     const Vec2 pointer = eventSystem->PrimaryPosition();

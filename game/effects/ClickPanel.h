@@ -2,8 +2,6 @@
 // Tap feedback on a full-screen layer: each frame the primary pointer goes down, it plays the
 // click sound, moves `parent` (the holder of the effect) under the finger and restarts the
 // particle burst from its start there.
-#include <functional>
-
 #include "engine/core/Component.h"
 
 namespace glimmora {
@@ -14,10 +12,6 @@ class UiParticles;
 
 class ClickPanel : public Component {
  public:
-  // The click sound of every tap. Empty until the audio manager installs its click player here;
-  // this is the burst's only call into audio.
-  static inline std::function<void()> playClickSound;
-
   UiParticles* clickEffect = nullptr;        // authored: the burst, on a node under `parent`
   Node* parent = nullptr;                    // authored: the node that carries the burst
   const EventSystem* eventSystem = nullptr;  // authored: the input of the screen it sits on

@@ -6,8 +6,8 @@
 #include "engine/core/Tween.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
+#include "game/core/AudioManager.h"
 #include "game/core/StaticField.h"
-#include "game/home/AudioManager.h"
 
 namespace glimmora {
 namespace {

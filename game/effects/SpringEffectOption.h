@@ -4,7 +4,7 @@
 // keeps setting the amount to 0.03 for five frames, every 3 s of game time, so the object
 // stretches upward and wobbles back. Layouts and animation events bind MakeEffect/StopEffect.
 #include "engine/core/Component.h"
-#include "game/effects/SpringFeel.h"
+#include "game/core/SpringFeel.h"
 
 namespace glimmora {
 

@@ -1,7 +1,7 @@
 #include "game/home/ButtonVibrate.h"
 
 #include "engine/ui/Button.h"
-#include "game/home/AudioManager.h"
+#include "game/core/AudioManager.h"
 
 namespace glimmora {
 

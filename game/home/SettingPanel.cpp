@@ -1,8 +1,8 @@
 #include "game/home/SettingPanel.h"
 
 #include "engine/ui/Button.h"
+#include "game/core/AudioManager.h"
 #include "game/core/UIManager.h"
-#include "game/home/AudioManager.h"
 #include "game/home/ToogleSetting.h"
 
 namespace glimmora {

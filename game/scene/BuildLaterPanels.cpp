@@ -2,6 +2,7 @@
 #include "game/home/DailyReward.h"
 #include "game/home/ShopPanel.h"
 #include "game/home/TutorialPanel.h"
+#include "game/home/UnlockItemPanel.h"
 #include "engine/ui/Button.h"
 #include "game/core/UIManager.h"
 #include "game/scene/EditorBuilders.h"
@@ -13,7 +14,6 @@
 #include "game/story/ResultPKPanel.h"
 #include "game/story/RewardPanel.h"
 #include "game/story/StoryLevelPanel.h"
-#include "game/story/UnlockItemPanel.h"
 
 namespace glimmora {
 namespace {

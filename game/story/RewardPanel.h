@@ -2,7 +2,7 @@
 // The level reward after a duel. Its screen comes later; until then showing the reward shows
 // the panel.
 #include "engine/core/Component.h"
-#include "game/avatar/DataItemCharacter.h"
+#include "game/core/DataItemCharacter.h"
 
 namespace glimmora {
 

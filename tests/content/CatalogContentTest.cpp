@@ -25,8 +25,8 @@
 #include "game/avatar/SO_DefaultItem.h"
 #include "game/avatar/SO_IDReward.h"
 #include "game/avatar/TypeColor.h"
-#include "game/avatar/TypeItem.h"
 #include "game/avatar/TypePoint.h"
+#include "game/core/TypeItem.h"
 
 namespace glimmora {
 namespace {

@@ -21,7 +21,7 @@
 #include "game/album/PhotoCrop.h"
 #include "game/album/ScreenShot.h"
 #include "game/album/TakePhoto.h"
-#include "game/home/AudioManager.h"
+#include "game/core/AudioManager.h"
 #include "tests/engine/audio/WavBytes.h"
 #include "tests/game/album/AlbumTest.h"
 #include "tests/testkit/UiElement.h"

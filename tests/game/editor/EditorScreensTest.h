@@ -25,7 +25,7 @@
 #include "game/editor/ScrollButtonColor.h"
 #include "game/editor/ScrollItem.h"
 #include "game/services/LocalAnalytics.h"
-#include "tests/game/screens/ScreensTest.h"
+#include "tests/game/scene/ScreensTest.h"
 #include "tests/testkit/TempDir.h"
 
 namespace glimmora::testkit {

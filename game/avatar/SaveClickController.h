@@ -4,8 +4,8 @@
 // only; never stored.
 #include <map>
 
-#include "game/avatar/DataItemCharacter.h"
 #include "game/avatar/SO_DataColor.h"
+#include "game/core/DataItemCharacter.h"
 #include "game/core/SingletonDontDestroy.h"
 
 namespace glimmora {

@@ -5,10 +5,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
-#include "game/home/AudioManager.h"
+#include "game/core/AudioManager.h"
 #include "game/home/RatePanel.h"
 #include "game/home/ToogleSetting.h"
-#include "tests/game/screens/ScreensTest.h"
+#include "tests/game/scene/ScreensTest.h"
 
 namespace glimmora {
 namespace {

@@ -12,8 +12,8 @@
 #include "engine/platform/OpenUrl.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
-#include "game/core/LoadingPanel.h"
 #include "game/core/UIManager.h"
+#include "game/home/LoadingPanel.h"
 #include "game/scene/ScreenTree.h"
 #include "tests/testkit/GameTest.h"
 

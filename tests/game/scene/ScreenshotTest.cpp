@@ -8,10 +8,10 @@
 #include "engine/text/FontManifest.h"
 #include "engine/text/TextEngine.h"
 #include "engine/ui/UiContext.h"
-#include "tests/testkit/ShootScreen.h"
 #include "game/home/NoInternetPanel.h"
 #include "game/home/RatePanel.h"
-#include "tests/game/screens/ScreensTest.h"
+#include "tests/game/scene/ScreensTest.h"
+#include "tests/testkit/ShootScreen.h"
 
 namespace glimmora {
 namespace {

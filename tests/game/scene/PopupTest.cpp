@@ -4,7 +4,7 @@
 #include "game/home/NotiPanel.h"
 #include "game/home/RatePanel.h"
 #include "game/home/ShopPanel.h"
-#include "tests/game/screens/ScreensTest.h"
+#include "tests/game/scene/ScreensTest.h"
 
 namespace glimmora {
 namespace {

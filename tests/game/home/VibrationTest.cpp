@@ -6,7 +6,7 @@
 #include "engine/io/PrefsStore.h"
 #include "engine/platform/Haptics.h"
 #include "engine/ui/Button.h"
-#include "game/home/AudioManager.h"
+#include "game/core/AudioManager.h"
 #include "game/home/ButtonVibrate.h"
 #include "tests/testkit/GameTest.h"
 #include "tests/testkit/TempDir.h"

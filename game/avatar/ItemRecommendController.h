@@ -1,7 +1,7 @@
 #pragma once
 // The pieces the level being played recommends for its topic. The duel fills the list when it
 // starts; outside a duel it is empty and nothing is recommended.
-#include "game/avatar/DataItemCharacter.h"
+#include "game/core/DataItemCharacter.h"
 #include "game/core/SingletonDontDestroy.h"
 
 namespace glimmora {

@@ -9,7 +9,7 @@
 #include "game/home/NoInternetPanel.h"
 #include "game/home/NotiPanel.h"
 #include "game/home/RatePanel.h"
-#include "tests/game/screens/ScreensTest.h"
+#include "tests/game/scene/ScreensTest.h"
 
 namespace glimmora {
 namespace {

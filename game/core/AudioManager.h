@@ -97,7 +97,6 @@ class AudioManager : public SingletonDontDestroy<AudioManager> {
 
  protected:
   void OnCreate() override;
-  void OnDestroy() override;
 
  private:
   void SetUpMixer();

@@ -20,13 +20,13 @@
 #include "game/home/SettingPanel.h"
 #include "game/home/ShopPanel.h"
 #include "game/home/TutorialPanel.h"
+#include "game/home/UnlockItemPanel.h"
 #include "game/story/ChapterLevelPanel.h"
 #include "game/story/ChapterPanel.h"
 #include "game/story/CreateAvatarPKPanel.h"
 #include "game/story/ResultPKPanel.h"
 #include "game/story/RewardPanel.h"
 #include "game/story/StoryLevelPanel.h"
-#include "game/story/UnlockItemPanel.h"
 
 namespace glimmora {
 namespace {

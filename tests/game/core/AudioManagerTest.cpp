@@ -1,4 +1,4 @@
-#include "game/home/AudioManager.h"
+#include "game/core/AudioManager.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,6 @@
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "game/core/StaticField.h"
-#include "game/effects/ClickPanel.h"
 #include "tests/engine/audio/WavBytes.h"
 #include "tests/testkit/GameTest.h"
 #include "tests/testkit/TempDir.h"
@@ -165,13 +164,13 @@ TEST_F(AudioManagerTest, TheMusicSwitchHoldsAcrossTrackChanges) {
 TEST_F(AudioManagerTest, EffectsAndTheTapSoundFollowTheSoundSwitch) {
   Audio().SetSoundVolumn(0);
   Audio().PlaySoundEffect(StaticField::so_DataSound().SFX_Gem);
-  ClickPanel::playClickSound();
+  Audio().PlayAudioClick();
   EXPECT_EQ(PeakOf(0.5f), 0.0f);
 
   Audio().SetSoundVolumn(1);
   Audio().PlaySoundEffect(StaticField::so_DataSound().SFX_Gem);
   EXPECT_NEAR(OutputAfter(0.1f), kEffect.level, 1e-4);
-  ClickPanel::playClickSound();
+  Audio().PlayAudioClick();
   EXPECT_NEAR(OutputAfter(0.05f), kEffect.level + kClick.level, 1e-4);  // over the effect
 }
 

@@ -1,4 +1,4 @@
-#include "game/home/AudioManager.h"
+#include "game/core/AudioManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,6 @@
 #include "engine/io/PrefsStore.h"
 #include "engine/platform/Haptics.h"
 #include "game/core/StaticField.h"
-#include "game/effects/ClickPanel.h"
 
 namespace glimmora {
 namespace {
@@ -51,12 +50,7 @@ void AudioManager::OnCreate() {
   }
   SetMusicVolumn(StartVolume(KEY_MUSIC));  // stores it too: a fresh install gets its 1
   SetSoundVolumn(StartVolume(KEY_SOUND));
-  ClickPanel::playClickSound = [] {
-    if (AudioManager* audio = Instance()) audio->PlayAudioClick();
-  };
 }
-
-void AudioManager::OnDestroy() { ClickPanel::playClickSound = nullptr; }
 
 void AudioManager::SetUpMixer() {
   // The engine outlives screen trees (tests build many on one): its mixer is set up once.

@@ -1,4 +1,4 @@
-#include "game/effects/SpringFeel.h"
+#include "game/core/SpringFeel.h"
 
 #include <gtest/gtest.h>
 

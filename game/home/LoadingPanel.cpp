@@ -1,4 +1,4 @@
-#include "game/core/LoadingPanel.h"
+#include "game/home/LoadingPanel.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"

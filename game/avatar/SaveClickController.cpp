@@ -1,4 +1,4 @@
-#include "game/editor/SaveClickController.h"
+#include "game/avatar/SaveClickController.h"
 
 #include "game/avatar/DataColorAssets.h"
 #include "game/avatar/DataItemManager.h"
