@@ -62,7 +62,6 @@ struct InstalledGame {
   // Builds the screen tree, runs the loading screen to its end (the catalog, its icons and the
   // item pool are in) and slides into free creation with its first grid revealed.
   void StartInEditor() {
-    LoadingPanel::loadingDone = false;
     BuildScreenTree(*tree, kBenchScreen);
     FixedStepDriver driver(*host);
     driver.Seconds(3);

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "game/core/PanelValues.h"
+
 namespace glimmora {
 namespace {
 std::vector<std::function<void()>>& Forgetters() {
@@ -14,6 +16,7 @@ void SingletonRegistry::OnForget(std::function<void()> forget) { Forgetters().pu
 
 void SingletonRegistry::ForgetAll() {
   for (const auto& forget : Forgetters()) forget();
+  PanelValues::Reset();
 }
 
 }  // namespace glimmora

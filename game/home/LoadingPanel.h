@@ -4,6 +4,7 @@
 // `timeLoading` seconds of game time, after which the loading screen hides and the home screen
 // shows.
 #include "engine/core/Component.h"
+#include "game/core/PanelValues.h"
 
 namespace glimmora {
 
@@ -12,7 +13,7 @@ class RectTransform;
 class LoadingPanel : public Component {
  public:
   // False until the loading screen has handed over to the home screen.
-  static inline bool loadingDone = false;
+  static inline bool& loadingDone = PanelValues::loadingDone;
 
   float timeLoading = 0;               // seconds the bar takes
   RectTransform* imageLine = nullptr;  // the bar's moving line

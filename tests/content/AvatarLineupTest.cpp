@@ -61,14 +61,10 @@ enum Cell { kDefault, kFull, kStory, kMirrored, kLevelBackground, kEntryBackgrou
 constexpr int kAvatars = kLevelBackground;
 
 // The game as the character views need it: the baked art loaded through the main asset loader,
-// a fresh set of managers, and the story level put back afterwards.
+// and a fresh set of managers.
 class AvatarLineup : public testkit::GameTest {
  protected:
-  AvatarLineup() { AssetLoader::SetMain(&arttest::Assets()); }
-  ~AvatarLineup() override {
-    ChapterPanel::levelChapter = StoryLevelPanel::levelStory = 1;
-    AssetLoader::SetMain(nullptr);
-  }
+  AvatarLineup() : GameTest({}, {.assets = &arttest::Assets()}) {}
 
   static const std::uint8_t* At(const Image& row, int cell, int x, int y) {
     return row.Pixel(cell * kCellWidth + x, y);

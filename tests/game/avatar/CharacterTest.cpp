@@ -122,7 +122,6 @@ TEST_F(CharacterTest, StoryModeShowsTheLevelsOwnBackgroundWhateverTheEntryHolds)
   GameManager::Instance()->isStoryMode = false;
   character.ChangeSkin();
   EXPECT_EQ(Drawn(character, TypeItem::bgstory), "bgstory/bgstory_3");
-  ChapterPanel::levelChapter = StoryLevelPanel::levelStory = 1;
 }
 
 TEST_F(CharacterTest, BackgroundsStayConsistentAndForgetTheirRememberedPicks) {

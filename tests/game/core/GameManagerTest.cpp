@@ -12,10 +12,7 @@ namespace {
 
 class GameManagerTest : public testkit::GameTest {
  protected:
-  ~GameManagerTest() override {
-    SetSystemLanguageOverride("");
-    TutorialPanel::SHOW_TUTORIAL = false;
-  }
+  ~GameManagerTest() override { SetSystemLanguageOverride(""); }
 };
 
 TEST_F(GameManagerTest, FirstStartTakesTheSystemLanguageAndLaterStartsKeepIt) {

@@ -1,6 +1,8 @@
 #include "game/core/SingletonDontDestroy.h"
 
 #include "engine/core/Log.h"
+#include "game/core/PanelValues.h"
+#include "game/core/SingletonRegistry.h"
 #include "tests/testkit/GameTest.h"
 
 namespace glimmora {
@@ -42,6 +44,17 @@ TEST_F(Singleton, NothingIsHandedOutOnceTheInstanceIsDestroyed) {
   EXPECT_TRUE(TestManager::ApplicationIsQuitting());
   EXPECT_EQ(TestManager::Instance(), nullptr);
   EXPECT_EQ(tree->FindComponents<TestManager>(true).size(), 0u);  // and none was re-created
+}
+
+TEST_F(Singleton, ForgettingTheManagersStartsThePanelsClassWideValuesOver) {
+  PanelValues::showTutorial = PanelValues::loadingDone = true;
+  PanelValues::levelChapter = 2;
+  PanelValues::levelStory = 7;
+  SingletonRegistry::ForgetAll();
+  EXPECT_FALSE(PanelValues::showTutorial);
+  EXPECT_FALSE(PanelValues::loadingDone);
+  EXPECT_EQ(PanelValues::levelChapter, 1);
+  EXPECT_EQ(PanelValues::levelStory, 1);
 }
 
 }  // namespace

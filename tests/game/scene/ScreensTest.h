@@ -23,7 +23,6 @@ class ScreensTest : public GameTest {
  protected:
   ScreensTest() {
     host.Attach({.ui = &ui}, {.assets = &assets});
-    LoadingPanel::loadingDone = false;
     BuildScreenTree(*tree);
   }
   ~ScreensTest() override {
