@@ -129,7 +129,8 @@ bool GameApp::Start() {
   tree = std::make_unique<Tree>();
   Tree::SetMain(tree.get());
   const PixelSize screen = shell->DrawableSize();
-  ui = std::make_unique<UiSystem>(*tree, Vec2{static_cast<float>(screen.width), static_cast<float>(screen.height)});
+  const Vec2 screenPixels{static_cast<float>(screen.width), static_cast<float>(screen.height)};
+  ui = std::make_unique<UiSystem>(*tree, screenPixels);
   router = std::make_unique<InputRouter>(ui->events);
   tree->phases = {
       .input =
@@ -146,7 +147,7 @@ bool GameApp::Start() {
     if (paused) router->ReleaseAll();
   });
 
-  BuildScreenTree(*tree);
+  BuildScreenTree(*tree, screenPixels);
   BuildClickPanel(*tree, ui->events);
   Log::Info(std::string("Glimmora started ") + (options.headless ? "headless" : "in a window") + " at " +
             SizeText(screen) + ": data folder " + DataFolder().string() + ", language " +

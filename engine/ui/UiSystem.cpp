@@ -16,7 +16,7 @@ void UiSystem::SetScreenSize(Vec2 pixels) { screen = pixels; }
 void UiSystem::Layout() {
   for (Canvas* canvas : Canvas::All()) {
     if (&canvas->GetNode().GetTree() != &tree) continue;  // another tree's screen (tests run several)
-    canvas->screenSize = screen;
+    canvas->SetScreenSize(screen);
     if (canvas->Visible()) canvas->Layout();
   }
 }

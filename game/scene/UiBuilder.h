@@ -19,6 +19,7 @@ namespace glimmora {
 
 class Button;
 class TextInput;
+class UiParticles;
 class UiText;
 
 // Where an element sits in its parent (canvas units, y down). The defaults centre a 100×100
@@ -51,6 +52,20 @@ struct ImageSpec {
   bool raycastTarget = false;  // only backdrops and buttons catch taps
 };
 UiImage& AddImage(Node& node, const ImageSpec& image);
+
+// A burst of particles that its owner fires (UiParticles::Restart), not when shown: `count`
+// particles at once in every direction, shrinking and fading over their `lifetime`.
+struct BurstSpec {
+  float duration = 0.5f;  // the emission cycle, seconds
+  int count = 8;
+  float lifetime = 0.4f;
+  float startSpeed = 300;  // canvas units per second
+  float speedSpread = 0;   // each particle's speed is startSpeed ± up to this
+  float startSize = 20, endSize = 20;
+  Color startColor{}, endColor{};
+  const Sprite* sprite = nullptr;  // none: solid squares
+};
+UiParticles& AddBurst(Node& node, const BurstSpec& burst);
 
 struct TextSpec {
   std::string text{};

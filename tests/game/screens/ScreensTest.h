@@ -26,7 +26,7 @@ class ScreensTest : public GameTest {
     LoadingPanel::loadingDone = false;
     tree->phases.layout = [this] { ui.Layout(); };
     tree->phases.draw = [this] { ui.BuildDrawList(); };
-    BuildScreenTree(*tree);
+    BuildScreenTree(*tree, ui.ScreenSize());
   }
   ~ScreensTest() override {
     SetNetworkReachableOverride(std::nullopt);
