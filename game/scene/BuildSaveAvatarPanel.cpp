@@ -31,11 +31,13 @@ SaveAvatarPanel& BuildSaveAvatarPanel(Node& parent) {
   Node& node = AddRect(parent, "SaveAvatarPanel", kFillParent);
   SaveAvatarPanel& panel = node.AddComponent<SaveAvatarPanel>();
   AddImage(AddRect(node, "background", kFillParent), {.sprite = LoadSprite("ui/bg_save"), .raycastTarget = true});
-  AddText(AddRect(node, "title", {.anchorMin = kTop, .anchorMax = kTop, .position = {0, 110}, .size = {760, 120}}),
+  // The title and the framed avatar sit in the middle of a tall screen.
+  Node& middle = AddCentredBand(node, "middle");
+  AddText(AddRect(middle, "title", {.anchorMin = kTop, .anchorMax = kTop, .position = {0, 110}, .size = {760, 120}}),
           {.localizationKey = "Looking fabulous!", .style = TitleStyle(76, palette::kPinkDeep)});
 
   const Vec2 card{AvatarArt::kArtboardWidth * kAvatarScale, AvatarArt::kArtboardHeight * kAvatarScale};
-  Node& frame = AddRect(node, "frameAvatar", {.anchorMin = kTop, .anchorMax = kTop, .pivot = {0.5f, 0}, .position = {0, 220}, .size = {card.x + 48, card.y + 48}});
+  Node& frame = AddRect(middle, "frameAvatar", {.anchorMin = kTop, .anchorMax = kTop, .pivot = {0.5f, 0}, .position = {0, 220}, .size = {card.x + 48, card.y + 48}});
   panel.frameAvatar = &frame;
   Node& photo = AddRect(frame, "photo", {.size = card});
   photo.AddComponent<RectMask>();

@@ -26,6 +26,11 @@ Node& AddRect(Node& parent, std::string name, const RectSpec& rect) {
   return node;
 }
 
+Node& AddCentredBand(Node& parent, std::string name) {
+  constexpr float kReferenceHeight = 1920;
+  return AddRect(parent, std::move(name), {.anchorMin = {0, 0.5f}, .anchorMax = {1, 0.5f}, .size = {0, kReferenceHeight}});
+}
+
 const Sprite* LoadSprite(std::string_view path) {
   const Sprite* sprite = UiContext::Main().GetSprite(path);
   if (!sprite) Log::Error("Missing picture " + std::string(path) + " (the art is baked by the build)");

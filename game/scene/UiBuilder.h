@@ -38,6 +38,10 @@ inline constexpr RectSpec kFillParent{.anchorMin = {0, 0}, .anchorMax = {1, 1}, 
 
 // A new shown child of `parent` with a rectangle.
 Node& AddRect(Node& parent, std::string name, const RectSpec& rect);
+// A full-width band of the reference height (1920 canvas units), centred on `parent`: what sits
+// on it, placed from its top, stays where it is on a reference screen and moves down by half of
+// a taller screen's extra height, so that height is shared above and below it.
+Node& AddCentredBand(Node& parent, std::string name);
 
 // The baked picture at `path` ("ui/logo"), or none when it is missing.
 const Sprite* LoadSprite(std::string_view path);
