@@ -73,9 +73,10 @@ void ScrollItem::SpawnItem(TypeItem _typeItem, const SO_DataColor* _dataColor, b
   SortPieces(static_cast<int>(icons.size()));
   states.clear();
   states.reserve(icons.size());
+  const PieceSources sources{*catalog, DataItemBuy::Instance(), DataClockManager::Instance()};
   for (const auto& piece : displayOrder) {
     const int id = piece.second;
-    SpawnPieceButton(id, icons[static_cast<std::size_t>(id)], sizeSpriteItem, chosen);
+    SpawnPieceButton(sources, id, icons[static_cast<std::size_t>(id)], sizeSpriteItem, chosen);
   }
   // The tutorial's highlight of the first recommended piece arrives with the tutorial itself.
   StartRoutine(FadeEffectSpawn(_itemNone != nullptr), kRevealRoutine);
@@ -88,20 +89,17 @@ void ScrollItem::ClearGrid() {
 }
 
 void ScrollItem::SortPieces(int count) {
-  displayOrder.clear();
-  for (int id = 0; id < count; ++id) displayOrder.emplace_back(GroupOf(id), id);
-  std::ranges::sort(displayOrder);
-}
-
-ScrollItem::PieceGroup ScrollItem::GroupOf(int id) const {
   const GameManager* game = GameManager::Instance();
-  const ItemRecommendController* recommend = ItemRecommendController::Instance();
-  if (game && game->isStoryMode && recommend && recommend->CheckItemIsRecommend(typeItem, id)) {
-    return PieceGroup::Recommended;
-  }
+  const ItemRecommendController* recommend = (game && game->isStoryMode) ? ItemRecommendController::Instance() : nullptr;
   const UnlockItemManager* unlocks = UnlockItemManager::Instance();
-  if (unlocks && unlocks->CheckItemNew(typeItem, id)) return PieceGroup::New;
-  return PieceGroup::Other;
+  const auto groupOf = [&](int id) {
+    if (recommend && recommend->CheckItemIsRecommend(typeItem, id)) return PieceGroup::Recommended;
+    if (unlocks && unlocks->CheckItemNew(typeItem, id)) return PieceGroup::New;
+    return PieceGroup::Other;
+  };
+  displayOrder.clear();
+  for (int id = 0; id < count; ++id) displayOrder.emplace_back(groupOf(id), id);
+  std::ranges::sort(displayOrder);
 }
 
 Node& ScrollItem::TakeButton(const Prefab& prefab) {
@@ -124,18 +122,16 @@ void ScrollItem::SpawnNoneButton(int chosen) {
   _itemNone->onclick = [this] { ChooseNone(); };
 }
 
-void ScrollItem::SpawnPieceButton(int id, const Sprite* icon, int sizeSpriteItem, int chosen) {
+void ScrollItem::SpawnPieceButton(const PieceSources& sources, int id, const Sprite* icon, int sizeSpriteItem, int chosen) {
   ButtonItem& button = *TakeButton(*buttonItem).GetComponent<ButtonItem>();
   if (id == chosen) {
     Highlight(button);
     if (palette) palette->SetNewIdItem(typeItem, id, iCharacter, false);
   }
-  const SO_DataItem* dataItem = DataItemManager::Instance()->GetDataItem(typeItem, id);
-  DataItemBuy* bought = DataItemBuy::Instance();
-  const bool needsBuying =
-      dataItem && dataItem->typeReceive == TypeReceive::Buy && bought && !bought->CheckItemIsBought(typeItem, id);
-  DataClockManager* clocks = DataClockManager::Instance();
-  std::shared_ptr<DataItemClock> clock = clocks ? clocks->GetDataItemClock(typeItem, id) : nullptr;
+  const SO_DataItem* dataItem = sources.catalog.GetDataItem(typeItem, id);
+  const bool needsBuying = dataItem && dataItem->typeReceive == TypeReceive::Buy && sources.bought &&
+                           !sources.bought->CheckItemIsBought(typeItem, id);
+  std::shared_ptr<DataItemClock> clock = sources.clocks ? sources.clocks->GetDataItemClock(typeItem, id) : nullptr;
   ItemState& state = states.emplace_back(ItemState{&button, dataItem, needsBuying && !clock && id != chosen});
   if (button.textPrice) button.textPrice->text = dataItem ? std::to_string(dataItem->cost) : "";
   button.SetDataItem(typeItem, icon, id, state.isShowGem, sizeSpriteItem, std::move(clock),

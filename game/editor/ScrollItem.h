@@ -16,6 +16,9 @@ namespace glimmora {
 
 class ButtonItem;
 class ButtonNone;
+class DataClockManager;
+class DataItemBuy;
+class DataItemManager;
 class GridLayout;
 class ICharacter;
 class PopUpBuyItem;
@@ -58,13 +61,19 @@ class ScrollItem : public ScrollBase, public IScrollItem {
 
   // Scrolls to the top, stops the reveal and returns every button to the pool.
   void ClearGrid();
+  // The managers a grid build reads for each piece, looked up once per build.
+  struct PieceSources {
+    const DataItemManager& catalog;
+    DataItemBuy* bought;
+    DataClockManager* clocks;
+  };
+
   // Fills `displayOrder` with the slot's `count` pieces, sorted by (group, id).
   void SortPieces(int count);
-  PieceGroup GroupOf(int id) const;
   // A button from the pool, hidden until the reveal, appended to the grid at scale 1.
   Node& TakeButton(const Prefab& prefab);
   void SpawnNoneButton(int chosen);
-  void SpawnPieceButton(int id, const Sprite* icon, int sizeSpriteItem, int chosen);
+  void SpawnPieceButton(const PieceSources& sources, int id, const Sprite* icon, int sizeSpriteItem, int chosen);
   void ChooseNone();
   void Highlight(ButtonItem& button);
   // Puts piece `id` on the avatar, in the slot's first colour when it has colours.
