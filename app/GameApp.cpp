@@ -107,7 +107,8 @@ bool GameApp::Start() {
   }
   tree = std::make_unique<Tree>();
   const PixelSize screen = shell->DrawableSize();
-  ui = std::make_unique<UiSystem>(*tree, Vec2{static_cast<float>(screen.width), static_cast<float>(screen.height)});
+  const Vec2 screenPixels{static_cast<float>(screen.width), static_cast<float>(screen.height)};
+  ui = std::make_unique<UiSystem>(*tree, screenPixels);
   host = std::make_unique<FrameHost>(
       *tree,
       FrameParts{.shell = shell.get(),
@@ -133,7 +134,7 @@ bool GameApp::Start() {
     if (paused) host->Router()->ReleaseAll();
   });
 
-  BuildScreenTree(*tree);
+  BuildScreenTree(*tree, screenPixels);
   BuildClickPanel(*tree, ui->events);
   Log::Info(std::string("Glimmora started ") + (options.headless ? "headless" : "in a window") + " at " +
             SizeText(screen) + ": data folder " + DataFolder().string() + ", language " +

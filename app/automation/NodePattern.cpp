@@ -35,13 +35,17 @@ NodePattern::NodePattern(std::string_view path) {
   }
 }
 
-bool NodePattern::Matches(const Node& node) const {
-  const Node* current = &node;
-  for (auto name = names.rbegin(); name != names.rend(); ++name) {
-    if (!current || (*name != "*" && *name != current->Name())) return false;
-    current = current->Parent();
+bool NodePattern::Matches(const Node& node) const { return MatchesUpTo(names.size(), &node); }
+
+bool NodePattern::MatchesUpTo(std::size_t count, const Node* node) const {
+  if (count == 0) return true;  // the path may begin anywhere above
+  const std::string& name = names[count - 1];
+  if (name == "**") {
+    // Stands for no name here, or for this node's name and perhaps more above it.
+    return MatchesUpTo(count - 1, node) || (node && MatchesUpTo(count, node->Parent()));
   }
-  return true;
+  if (!node || (name != "*" && name != node->Name())) return false;
+  return MatchesUpTo(count - 1, node->Parent());
 }
 
 std::vector<Node*> NodePattern::FindAll(Tree& tree) const {

@@ -12,15 +12,13 @@ std::optional<std::filesystem::path>& OverrideFolder() {
   return folder;
 }
 
-// An environment variable holding an absolute path, as the XDG rules require; relative or empty
-// values are ignored.
+}  // namespace
+
 std::optional<std::filesystem::path> AbsolutePathFromEnv(const char* name) {
   const char* value = std::getenv(name);
   if (!value || value[0] != '/') return std::nullopt;
   return std::filesystem::path(value);
 }
-
-}  // namespace
 
 std::filesystem::path DefaultDataFolder() {
   if (auto dataHome = AbsolutePathFromEnv("XDG_DATA_HOME")) return *dataHome / "glimmora";

@@ -1,9 +1,14 @@
 #pragma once
 // The persistent data folder: where the preference store and other saved files live.
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace glimmora {
+
+// The value of the environment variable `name` when it is an absolute path, as the XDG rules
+// require of the folders they name; none when unset, empty or relative.
+std::optional<std::filesystem::path> AbsolutePathFromEnv(const char* name);
 
 // $XDG_DATA_HOME/glimmora, else $HOME/.local/share/glimmora.
 std::filesystem::path DefaultDataFolder();

@@ -115,6 +115,12 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::span<const std::uin
   return true;
 }
 
+bool MoveFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (::rename(from.c_str(), to.c_str()) != 0) return LogFailure("cannot rename", from);
+  SyncFolderOf(to);
+  return true;
+}
+
 bool FileExists(const std::filesystem::path& path) {
   std::error_code ignored;
   return std::filesystem::is_regular_file(path, ignored);

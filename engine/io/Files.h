@@ -21,6 +21,10 @@ std::optional<std::string> ReadTextFile(const std::filesystem::path& path);
 // crash. The folder must exist.
 bool WriteFileAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
+// Renames `from` to `to` in one step (both in one file system), replacing a file at `to`, and
+// makes the rename durable: after a crash the file is under one name or the other.
+bool MoveFile(const std::filesystem::path& from, const std::filesystem::path& to);
+
 // True for a regular file (or a link to one).
 bool FileExists(const std::filesystem::path& path);
 // True once nothing is at `path` any more: removed now, or not there in the first place.

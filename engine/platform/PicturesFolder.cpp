@@ -1,8 +1,8 @@
 #include "engine/platform/PicturesFolder.h"
 
-#include <cstdlib>
 #include <string>
 
+#include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
 
 namespace glimmora {
@@ -11,12 +11,6 @@ namespace {
 std::filesystem::path& OverrideFolder() {
   static std::filesystem::path folder;
   return folder;
-}
-
-std::optional<std::filesystem::path> AbsolutePathFromEnv(const char* name) {
-  const char* value = std::getenv(name);
-  if (!value || value[0] != '/') return std::nullopt;
-  return std::filesystem::path(value);
 }
 
 std::string_view Trim(std::string_view text) {

@@ -52,6 +52,12 @@ void Canvas::OnCreate() {
 
 void Canvas::OnDestroy() { std::erase(Registry(GetNode().GetTree()), this); }
 
+void Canvas::SetScreenSize(Vec2 pixels) {
+  if (pixels == screenSize) return;
+  screenSize = pixels;
+  screenSizeChanged.Publish(pixels);
+}
+
 float Canvas::ScaleFactor() const {
   const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
   // The plain ratios at the ends: every element's size asks for the scale, every frame.

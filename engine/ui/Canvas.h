@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Subject.h"
 
 namespace glimmora {
 
@@ -18,7 +19,12 @@ class Canvas : public Component {
  public:
   Vec2 referenceResolution{1080, 1920};
   float matchWidthOrHeight = 0;  // 0: keep the width, 1: keep the height
-  Vec2 screenSize{540, 960};     // pixels; the app keeps it up to date
+  Vec2 screenSize{540, 960};     // pixels; the app keeps it up to date through SetScreenSize
+  // Tells the new size in pixels whenever SetScreenSize changes it (a resized window), before
+  // the canvas lays out at that size.
+  Subject<Vec2> screenSizeChanged;
+
+  void SetScreenSize(Vec2 pixels);
 
   float ScaleFactor() const;
   Vec2 CanvasSize() const;  // screen size in canvas units

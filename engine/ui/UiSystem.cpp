@@ -15,7 +15,7 @@ void UiSystem::SetScreenSize(Vec2 pixels) { screen = pixels; }
 
 void UiSystem::Layout() {
   for (Canvas* canvas : Canvas::All(tree)) {
-    canvas->screenSize = screen;
+    canvas->SetScreenSize(screen);
     if (canvas->Visible()) canvas->Layout();
   }
 }

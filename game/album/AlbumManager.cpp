@@ -21,15 +21,17 @@ namespace glimmora {
 namespace {
 
 constexpr std::string_view kPreviewPrefix = "sample";
-constexpr std::string_view kPreviewExtension = ".png";
+// Earlier builds named previews "sample" + index + ".png"; such a file is renamed when read.
+constexpr std::string_view kEarlierPreviewExtension = ".png";
 // Preview numbers past any album a player could fill are not the game's files.
 constexpr int kMaxPreviewIndex = 100000;
 
-// The index a preview file name holds ("sample12.png" → 12), or none for any other name.
+// The index a preview file name holds ("sample12", or "sample12.png" from an earlier build → 12),
+// or none for any other name.
 std::optional<int> PreviewIndexOf(std::string_view name) {
-  if (!name.starts_with(kPreviewPrefix) || !name.ends_with(kPreviewExtension)) return std::nullopt;
-  const std::string_view digits =
-      name.substr(kPreviewPrefix.size(), name.size() - kPreviewPrefix.size() - kPreviewExtension.size());
+  if (!name.starts_with(kPreviewPrefix)) return std::nullopt;
+  if (name.ends_with(kEarlierPreviewExtension)) name.remove_suffix(kEarlierPreviewExtension.size());
+  const std::string_view digits = name.substr(kPreviewPrefix.size());
   int index = 0;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
   if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || index < 0 ||
@@ -50,6 +52,16 @@ int FirstIndexAfterPreviewFiles() {
     }
   }
   return firstFree;
+}
+
+// A preview only an earlier build wrote, "sample" + index + ".png", takes the name without the
+// extension: one rename, so the file has one name or the other at every moment. A file already
+// under the new name is never replaced.
+void AdoptEarlierPreview(const std::filesystem::path& path) {
+  std::filesystem::path earlier = path;
+  earlier += kEarlierPreviewExtension;
+  if (FileExists(path) || !FileExists(earlier)) return;
+  if (MoveFile(earlier, path)) Log::Info("AlbumManager: renamed " + earlier.string() + " to " + path.filename().string());
 }
 
 }  // namespace
@@ -156,6 +168,7 @@ Routine AlbumManager::LoadSprite(NodeId _image, int _index) {
   // A preview still on its way to the disk is read once it has landed.
   co_await WaitUntil{[this, _index] { return !previewsBeingWritten.contains(_index); }};
   const std::string name = PreviewFileName(_index);
+  AdoptEarlierPreview(ConvertShortPathToFullPath(name));
   std::optional<PendingRead> read = LoadFileOnDiskAsync(name);
   if (!read) co_return;  // no preview: the view keeps its picture
   std::optional<std::vector<std::uint8_t>> bytes = std::move(co_await *read);
@@ -173,9 +186,7 @@ Routine AlbumManager::LoadSprite(NodeId _image, int _index) {
   holder->Show(std::make_unique<PhotoTexture>(std::move(*picture)));
 }
 
-std::string AlbumManager::PreviewFileName(int index) {
-  return std::string(kPreviewPrefix) + std::to_string(index) + std::string(kPreviewExtension);
-}
+std::string AlbumManager::PreviewFileName(int index) { return std::string(kPreviewPrefix) + std::to_string(index); }
 
 std::filesystem::path AlbumManager::ConvertShortPathToFullPath(const std::string& shortPath) {
   return DataFolder() / shortPath;

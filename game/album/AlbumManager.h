@@ -1,8 +1,8 @@
 #pragma once
 // The album of saved avatars: the record of every entry (its outfit, name and turn), stored as
-// one JSON text under "KEY_SAVE_DATA_ALBUM", and one preview picture per entry, the PNG file
-// "sample" + index + ".png" in the persistent data folder. Saving also makes the new avatar the
-// home avatar (through RxManager::SaveAvatar).
+// one JSON text under "KEY_SAVE_DATA_ALBUM", and one preview picture per entry, the PNG bytes in
+// the file "sample" + index (no extension) in the persistent data folder. Saving also makes the
+// new avatar the home avatar (through RxManager::SaveAvatar).
 //
 // Preview files are encoded, written and read on the background worker; the routines that do it
 // belong to the manager, so they finish even when the screen that asked is hidden, and the
@@ -54,10 +54,11 @@ class AlbumManager : public SingletonDontDestroy<AlbumManager> {
   void LoadImage(UiImage& _image, int _index);
   // Reads and decodes the preview of entry `_index` and shows it in the UiImage of node
   // `_image` (kept there by a PicturePreview). Without a readable preview the view keeps the
-  // picture it has; a view destroyed meanwhile is skipped.
+  // picture it has; a view destroyed meanwhile is skipped. A preview an earlier build wrote as
+  // "sample" + index + ".png" is first renamed to the name without extension.
   Routine LoadSprite(NodeId _image, int _index);
 
-  // "sample" + index + ".png".
+  // "sample" + index.
   static std::string PreviewFileName(int index);
   // The persistent data folder + "/" + `shortPath`.
   static std::filesystem::path ConvertShortPathToFullPath(const std::string& shortPath);

@@ -1,6 +1,6 @@
 #include "game/editor/ScrollItem.h"
 
-#include <cmath>
+#include <algorithm>
 #include <string>
 
 #include "engine/ui/GridLayout.h"
@@ -58,87 +58,92 @@ void ScrollItem::DespawnItem() {
 
 void ScrollItem::SpawnItem(TypeItem _typeItem, const SO_DataColor* _dataColor, bool _isHaveNoneItem,
                            int sizeSpriteItem, IScrollButtonColor* holderButtonColor) {
-  if (ScrollView* scroll = scrollRect()) scroll->SetNormalizedPosition({scroll->NormalizedPosition().x, 1});
-  StopRoutine(kRevealRoutine);
-  DespawnItem();
+  ClearGrid();
   typeItem = _typeItem;
   dataColor = _dataColor;
   palette = holderButtonColor;
-
-  SmartPool* pool = SmartPool::Instance();
   const DataItemManager* catalog = DataItemManager::Instance();
-  SaveClickController* remembered = SaveClickController::Instance();
-  if (!pool || !catalog || !remembered || !buttonItem || !gridLayoutItem) return;
-  Node& content = gridLayoutItem->GetNode();
+  const SaveClickController* remembered = SaveClickController::Instance();
+  if (!SmartPool::Instance() || !catalog || !remembered || !buttonItem || !gridLayoutItem) return;
+
   const auto& icons = catalog->GetListSpritesByType(typeItem);
   const int chosen = remembered->GetIdButtonClick(typeItem);
-  const GameManager* game = GameManager::Instance();
-  const bool storyMode = game && game->isStoryMode;
-  const ItemRecommendController* recommend = ItemRecommendController::Instance();
-  UnlockItemManager* unlocks = UnlockItemManager::Instance();
-  DataItemBuy* bought = DataItemBuy::Instance();
-  DataClockManager* clocks = DataClockManager::Instance();
-  const Vec3 spawnAt = content.WorldPosition();
-
+  // Buttons are appended in display order: the no-piece button, then the pieces as sorted.
+  if (_isHaveNoneItem && buttonNone) SpawnNoneButton(chosen);
+  SortPieces(static_cast<int>(icons.size()));
   states.clear();
   states.reserve(icons.size());
-  // A button from the pool, hidden until the reveal, in the grid at scale 1.
-  auto takeButton = [&](const Prefab& prefab) -> Node& {
-    Node& node = pool->Spawn(prefab, spawnAt, {});
-    node.SetActive(false);
-    node.SetParent(content);
-    node.localScale = {1, 1, 1};
-    return node;
-  };
-  int nRecommended = 0, nNew = 0;
-  for (int i = 0; i < static_cast<int>(icons.size()); ++i) {
-    ButtonItem& button = *takeButton(*buttonItem).GetComponent<ButtonItem>();
-    if (i == chosen) {
-      Highlight(button);
-      if (palette) palette->SetNewIdItem(typeItem, i, iCharacter, false);
-    }
-    const SO_DataItem* dataItem = catalog->GetDataItem(typeItem, i);
-    const bool needsBuying = dataItem && dataItem->typeReceive == TypeReceive::Buy && bought &&
-                             !bought->CheckItemIsBought(typeItem, i);
-    std::shared_ptr<DataItemClock> clock = clocks ? clocks->GetDataItemClock(typeItem, i) : nullptr;
-    const bool isShowGem = needsBuying && !clock && i != chosen;
-    states.push_back({&button, dataItem, isShowGem});
-    ItemState& state = states.back();
-    if (button.textPrice) button.textPrice->text = state.dataItem ? std::to_string(state.dataItem->cost) : "";
-    button.SetDataItem(typeItem, icons[static_cast<std::size_t>(i)], i, isShowGem, sizeSpriteItem, std::move(clock),
-                       [this, &state] { OnItemTap(state); });
-
-    if (storyMode && recommend && recommend->CheckItemIsRecommend(typeItem, i)) {
-      ItemsInLayout.insert(ItemsInLayout.begin() + nRecommended, &button);
-      ++nRecommended;
-    } else if (unlocks && unlocks->CheckItemNew(typeItem, i)) {
-      ItemsInLayout.insert(ItemsInLayout.begin() + nRecommended + nNew, &button);
-      ++nNew;
-    } else {
-      ItemsInLayout.push_back(&button);
-    }
+  const PieceSources sources{*catalog, DataItemBuy::Instance(), DataClockManager::Instance()};
+  for (const auto& piece : displayOrder) {
+    const int id = piece.second;
+    SpawnPieceButton(sources, id, icons[static_cast<std::size_t>(id)], sizeSpriteItem, chosen);
   }
-  for (int k = nRecommended + nNew - 1; k >= 0; --k) ItemsInLayout[static_cast<std::size_t>(k)]->GetNode().SetAsFirstSibling();
   // The tutorial's highlight of the first recommended piece arrives with the tutorial itself.
-
-  if (_isHaveNoneItem && buttonNone) {
-    Node& node = takeButton(*buttonNone);
-    node.SetAsFirstSibling();
-    _itemNone = node.GetComponent<ButtonNone>();
-    _itemNone->typeItem = typeItem;
-    _itemNone->idItem = -1;
-    if (chosen == -1) {
-      Highlight(*_itemNone);
-      if (palette) palette->SetNewIdItem(typeItem, -1, iCharacter, true);
-    }
-    _itemNone->onclick = [this] {
-      Highlight(*_itemNone);
-      SaveClickController::Instance()->SaveButtonClick(typeItem, -1);
-      if (palette) palette->SetNewIdItem(typeItem, -1, iCharacter, true);
-      if (iCharacter) iCharacter->AddSkin(typeItem, -1, -1);
-    };
-  }
   StartRoutine(FadeEffectSpawn(_itemNone != nullptr), kRevealRoutine);
+}
+
+void ScrollItem::ClearGrid() {
+  if (ScrollView* scroll = scrollRect()) scroll->SetNormalizedPosition({scroll->NormalizedPosition().x, 1});
+  StopRoutine(kRevealRoutine);
+  DespawnItem();
+}
+
+void ScrollItem::SortPieces(int count) {
+  const GameManager* game = GameManager::Instance();
+  const ItemRecommendController* recommend = (game && game->isStoryMode) ? ItemRecommendController::Instance() : nullptr;
+  const UnlockItemManager* unlocks = UnlockItemManager::Instance();
+  const auto groupOf = [&](int id) {
+    if (recommend && recommend->CheckItemIsRecommend(typeItem, id)) return PieceGroup::Recommended;
+    if (unlocks && unlocks->CheckItemNew(typeItem, id)) return PieceGroup::New;
+    return PieceGroup::Other;
+  };
+  displayOrder.clear();
+  for (int id = 0; id < count; ++id) displayOrder.emplace_back(groupOf(id), id);
+  std::ranges::sort(displayOrder);
+}
+
+Node& ScrollItem::TakeButton(const Prefab& prefab) {
+  Node& content = gridLayoutItem->GetNode();
+  Node& node = SmartPool::Instance()->Spawn(prefab, content.WorldPosition(), {});
+  node.SetActive(false);
+  node.SetParent(content);
+  node.localScale = {1, 1, 1};
+  return node;
+}
+
+void ScrollItem::SpawnNoneButton(int chosen) {
+  _itemNone = TakeButton(*buttonNone).GetComponent<ButtonNone>();
+  _itemNone->typeItem = typeItem;
+  _itemNone->idItem = -1;
+  if (chosen == -1) {
+    Highlight(*_itemNone);
+    if (palette) palette->SetNewIdItem(typeItem, -1, iCharacter, true);
+  }
+  _itemNone->onclick = [this] { ChooseNone(); };
+}
+
+void ScrollItem::SpawnPieceButton(const PieceSources& sources, int id, const Sprite* icon, int sizeSpriteItem, int chosen) {
+  ButtonItem& button = *TakeButton(*buttonItem).GetComponent<ButtonItem>();
+  if (id == chosen) {
+    Highlight(button);
+    if (palette) palette->SetNewIdItem(typeItem, id, iCharacter, false);
+  }
+  const SO_DataItem* dataItem = sources.catalog.GetDataItem(typeItem, id);
+  const bool needsBuying = dataItem && dataItem->typeReceive == TypeReceive::Buy && sources.bought &&
+                           !sources.bought->CheckItemIsBought(typeItem, id);
+  std::shared_ptr<DataItemClock> clock = sources.clocks ? sources.clocks->GetDataItemClock(typeItem, id) : nullptr;
+  ItemState& state = states.emplace_back(ItemState{&button, dataItem, needsBuying && !clock && id != chosen});
+  if (button.textPrice) button.textPrice->text = dataItem ? std::to_string(dataItem->cost) : "";
+  button.SetDataItem(typeItem, icon, id, state.isShowGem, sizeSpriteItem, std::move(clock),
+                     [this, &state] { OnItemTap(state); });
+  ItemsInLayout.push_back(&button);
+}
+
+void ScrollItem::ChooseNone() {
+  Highlight(*_itemNone);
+  SaveClickController::Instance()->SaveButtonClick(typeItem, -1);
+  if (palette) palette->SetNewIdItem(typeItem, -1, iCharacter, true);
+  if (iCharacter) iCharacter->AddSkin(typeItem, -1, -1);
 }
 
 void ScrollItem::Highlight(ButtonItem& button) {

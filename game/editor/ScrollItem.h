@@ -3,7 +3,7 @@
 // new → the rest, revealed one after another. A tap puts the piece on the avatar; a piece still
 // to be paid for is previewed and offered in the buy popup, whose three ways out this grid
 // hands in (pay with diamonds, watch a video, go back to the previous piece).
-#include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/NodeId.h"
@@ -16,9 +16,13 @@ namespace glimmora {
 
 class ButtonItem;
 class ButtonNone;
+class DataClockManager;
+class DataItemBuy;
+class DataItemManager;
 class GridLayout;
 class ICharacter;
 class PopUpBuyItem;
+struct Sprite;
 
 class ScrollItem : public ScrollBase, public IScrollItem {
  public:
@@ -51,7 +55,26 @@ class ScrollItem : public ScrollBase, public IScrollItem {
     const SO_DataItem* dataItem;  // none: the piece is free
     bool isShowGem;
   };
+  // Where a piece stands in the grid: recommended pieces (story mode only) first, then new ones,
+  // then the rest; pieces of a group by id.
+  enum class PieceGroup { Recommended, New, Other };
 
+  // Scrolls to the top, stops the reveal and returns every button to the pool.
+  void ClearGrid();
+  // The managers a grid build reads for each piece, looked up once per build.
+  struct PieceSources {
+    const DataItemManager& catalog;
+    DataItemBuy* bought;
+    DataClockManager* clocks;
+  };
+
+  // Fills `displayOrder` with the slot's `count` pieces, sorted by (group, id).
+  void SortPieces(int count);
+  // A button from the pool, hidden until the reveal, appended to the grid at scale 1.
+  Node& TakeButton(const Prefab& prefab);
+  void SpawnNoneButton(int chosen);
+  void SpawnPieceButton(const PieceSources& sources, int id, const Sprite* icon, int sizeSpriteItem, int chosen);
+  void ChooseNone();
   void Highlight(ButtonItem& button);
   // Puts piece `id` on the avatar, in the slot's first colour when it has colours.
   void WearPiece(int id);
@@ -65,7 +88,8 @@ class ScrollItem : public ScrollBase, public IScrollItem {
   TypeItem typeItem = TypeItem::skin;
   const SO_DataColor* dataColor = nullptr;
   IScrollButtonColor* palette = nullptr;
-  std::vector<ItemState> states;  // by item id; reserved so addresses stay put while a grid lives
+  std::vector<ItemState> states;  // in display order; reserved so addresses stay put while a grid lives
+  std::vector<std::pair<PieceGroup, int>> displayOrder;  // (group, id), kept for its memory
 };
 
 }  // namespace glimmora

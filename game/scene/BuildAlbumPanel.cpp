@@ -1,8 +1,6 @@
 #include "engine/ui/Button.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollView.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/UiText.h"
 #include "game/album/AlbumPanel.h"
@@ -64,12 +62,10 @@ void BuildAlbumPanel(Node& canvas) {
   AddText(AddRect(ribbon, "text", {.position = {0, -10}, .size = {520, 110}}), {.localizationKey = "Album", .style = TitleStyle(70, palette::kPinkDeep)});
   panel.buttonHome = &AddRoundIconButton(node, "buttonHome", {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .position = {100, 120}, .size = {140, 140}}, "ui/icon_home");
 
-  Node& scroll = AddRect(node, "scrollView", {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .position = {0, 130}, .size = {0, -260}});
-  GridLayout& grid = AddScrollContent<GridLayout>(scroll, false, "_content");
-  Node& content = grid.GetNode();
-  grid.cellSize = kTile;
-  grid.spacing = {36, 40};
-  grid.padding = {.left = 54, .top = 20, .right = 54, .bottom = 80};
+  Node& content = AddScrollGrid(node, "scrollView", {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .position = {0, 130}, .size = {0, -260}},
+                                {.cellSize = kTile, .spacing = {36, 40}, .padding = {.left = 54, .top = 20, .right = 54, .bottom = 80}},
+                                "_content")
+                      .GetNode();
   panel._content = &content;
   panel._itemAlbum = &tileTemplate;
 

@@ -81,13 +81,10 @@ ScrollTypeItem& BuildTabStrip(Node& holder) {
 }
 
 ScrollItem& BuildItemGrid(Node& holder) {
-  Node& node = AddRect(holder, "scrollItem",
-                       {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .position = {0, (kStripHeight + 24) / 2}, .size = {0, -(kStripHeight + 24)}});
-  GridLayout& grid = AddScrollContent<GridLayout>(node, false);
-  grid.cellSize = {184, 184};
-  grid.spacing = {16, 20};
-  grid.padding = {.left = 36, .top = 12, .right = 36, .bottom = 80};
-  ScrollItem& items = node.AddComponent<ScrollItem>();
+  GridLayout& grid = AddScrollGrid(holder, "scrollItem",
+                                   {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .position = {0, (kStripHeight + 24) / 2}, .size = {0, -(kStripHeight + 24)}},
+                                   {.cellSize = {184, 184}, .spacing = {16, 20}, .padding = {.left = 36, .top = 12, .right = 36, .bottom = 80}});
+  ScrollItem& items = grid.GetNode().Parent()->AddComponent<ScrollItem>();
   items.gridLayoutItem = &grid;
   items.buttonItem = PrefabLibrary::Find(DataItemManager::kButtonItemPath);
   items.buttonNone = PrefabLibrary::Find(kButtonNonePath);

@@ -78,26 +78,28 @@ HomePanel& BuildHomePanel(Node& canvas) {
   AddText(AddRect(node, "tagline", {.anchorMin = kTop, .anchorMax = kTop, .position = {0, 418}, .size = {640, 60}}),
           {.localizationKey = "Dress up and shine!", .style = TitleStyle(40, palette::kLilacDeep)});
 
+  // The avatar and the feature buttons beside it sit in the middle of a tall screen, not all
+  // its extra height between them and the big buttons.
+  Node& middle = AddCentredBand(node, "middle");
   // The home avatar on its stage; tapping it dresses it again.
-  AddImage(AddRect(node, "stage", {.anchorMin = kTop, .anchorMax = kTop, .position = {0, 1290}, .size = {700, 327}}),
+  AddImage(AddRect(middle, "stage", {.anchorMin = kTop, .anchorMax = kTop, .position = {0, 1290}, .size = {700, 327}}),
            {.sprite = LoadSprite("ui/home_stage"), .preserveAspect = true});
-  panel.buttonBoxCharacter = &AddButton(node, "buttonBoxCharacter", {.anchorMin = kTop, .anchorMax = kTop, .pivot = {0.5f, 0}, .position = {0, 470}, .size = {540, 810}}, {});
+  panel.buttonBoxCharacter = &AddButton(middle, "buttonBoxCharacter", {.anchorMin = kTop, .anchorMax = kTop, .pivot = {0.5f, 0}, .position = {0, 470}, .size = {540, 810}}, {});
   panel.buttonBoxCharacter->GetNode().GetComponent<UiImage>()->color = palette::kTransparent;
   Node& box = panel.buttonBoxCharacter->GetNode();
   box.AddComponent<RectMask>();
   panel.characterHome = &AddCharacter<CharacterHome>(box, "characterHome", kAvatarScale);
-  AddImage(AddRect(node, "frameAvatar", {.anchorMin = kTop, .anchorMax = kTop, .pivot = {0.5f, 0}, .position = {0, 452}, .size = {576, 846}}),
+  AddImage(AddRect(middle, "frameAvatar", {.anchorMin = kTop, .anchorMax = kTop, .pivot = {0.5f, 0}, .position = {0, 452}, .size = {576, 846}}),
            {.sprite = SlicedSprite("ui/frame_avatar", {48, 48, 48, 48}), .type = UiImage::Type::Sliced});
+  panel.buttonDailyReward = &AddFeatureButton(middle, "buttonDailyReward", kTopLeft, {130, 640}, "ui/icon_gift", "Rewards", &panel.notiDailyReward);
+  panel.buttonDailyMission = &AddFeatureButton(middle, "buttonDailyMission", kTopLeft, {130, 900}, "ui/icon_mission", "Missions", &panel.notiDailyMission);
+  panel.buttonAlbum = &AddFeatureButton(middle, "buttonAlbum", kTopRight, {-130, 640}, "ui/icon_album", "Album");
+  panel.buttonShop = &AddFeatureButton(middle, "buttonShop", kTopRight, {-130, 900}, "ui/icon_shop", "Shop");
 
   BuildProfileBox(node, panel);
   AddBoxGem(node, {.anchorMin = kTopRight, .anchorMax = kTopRight, .position = {-350, 120}, .size = {290, 104}});
   panel.buttonSetting = &AddRoundIconButton(node, "buttonSetting", {.anchorMin = kTopRight, .anchorMax = kTopRight, .position = {-110, 120}, .size = {150, 150}}, "ui/icon_gear");
   panel.buttonSetting->GetNode().AddComponent<ButtonVibrate>();
-
-  panel.buttonDailyReward = &AddFeatureButton(node, "buttonDailyReward", kTopLeft, {130, 640}, "ui/icon_gift", "Rewards", &panel.notiDailyReward);
-  panel.buttonDailyMission = &AddFeatureButton(node, "buttonDailyMission", kTopLeft, {130, 900}, "ui/icon_mission", "Missions", &panel.notiDailyMission);
-  panel.buttonAlbum = &AddFeatureButton(node, "buttonAlbum", kTopRight, {-130, 640}, "ui/icon_album", "Album");
-  panel.buttonShop = &AddFeatureButton(node, "buttonShop", kTopRight, {-130, 900}, "ui/icon_shop", "Shop");
 
   panel.buttonCreateAvatar = &AddBigButton(node, "buttonCreateAvatar", -430, "ui/button_big", "ui/icon_create", "Create", palette::kPinkDeep, &panel.wingsCreate);
   panel.buttonStory = &AddBigButton(node, "buttonStory", -200, "ui/button_big_lilac", "ui/icon_story", "Story", palette::kLilacDeep, &panel.wingsStory);

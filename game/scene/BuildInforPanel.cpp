@@ -1,8 +1,6 @@
 #include "engine/ui/Button.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollView.h"
 #include "engine/ui/TextInput.h"
 #include "game/effects/HoverButton.h"
 #include "game/home/InforPanel.h"
@@ -57,12 +55,10 @@ void BuildInforPanel(Node& canvas) {
   AddImage(AddRect(popup.inputField->GetNode(), "pencil", {.anchorMin = {1, 0.5f}, .anchorMax = {1, 0.5f}, .position = {40, -4}, .size = {70, 70}}),
            {.sprite = LoadSprite("ui/icon_pencil"), .preserveAspect = true});
 
-  Node& scroll = AddRect(board, "choices", {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .position = {0, 340}, .size = {-80, -880}});
-  GridLayout& grid = AddScrollContent<GridLayout>(scroll, false, "_content");
-  Node& content = grid.GetNode();
-  grid.cellSize = kChoice;
-  grid.spacing = {24, 24};
-  grid.padding = {.left = 20, .top = 16, .right = 20, .bottom = 40};
+  Node& content = AddScrollGrid(board, "choices", {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .position = {0, 340}, .size = {-80, -880}},
+                                {.cellSize = kChoice, .spacing = {24, 24}, .padding = {.left = 20, .top = 16, .right = 20, .bottom = 40}},
+                                "_content")
+                      .GetNode();
   popup._content = &content;
   popup._itemAvatar = &choiceTemplate;
 

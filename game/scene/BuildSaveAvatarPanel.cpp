@@ -2,7 +2,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
-#include "engine/ui/UiParticles.h"
 #include "game/album/TakePhoto.h"
 #include "game/avatar/AvatarArt.h"
 #include "game/avatar/CharacterSaveAvatar.h"
@@ -20,20 +19,10 @@ constexpr Vec2 kBottom{0.5f, 1};
 
 // A white burst over the frame: the camera flash of a picture saved to the phone.
 UiParticles& AddFlash(Node& parent) {
-  Node& node = AddRect(parent, "flash", kFillParent);
-  UiParticles& flash = node.AddComponent<UiParticles>();
-  flash.playOnShow = false;
-  flash.duration = 0.5f;
-  flash.bursts = {{.time = 0, .count = 24}};
-  flash.lifetime = 0.45f;
-  flash.startSpeed = 900;
-  flash.speedSpread = 400;
-  flash.startSize = 120;
-  flash.endSize = 20;
-  flash.startColor = Hex(0xFFFFFF, 0.95f);
-  flash.endColor = Hex(0xFFE6F2, 0);
-  flash.sprite = LoadSprite("ui/icon_star");
-  return flash;
+  return AddBurst(AddRect(parent, "flash", kFillParent),
+                  {.duration = 0.5f, .count = 24, .lifetime = 0.45f, .startSpeed = 900, .speedSpread = 400,
+                   .startSize = 120, .endSize = 20, .startColor = Hex(0xFFFFFF, 0.95f), .endColor = Hex(0xFFE6F2, 0),
+                   .sprite = LoadSprite("ui/icon_star")});
 }
 
 }  // namespace
@@ -42,11 +31,13 @@ SaveAvatarPanel& BuildSaveAvatarPanel(Node& parent) {
   Node& node = AddRect(parent, "SaveAvatarPanel", kFillParent);
   SaveAvatarPanel& panel = node.AddComponent<SaveAvatarPanel>();
   AddImage(AddRect(node, "background", kFillParent), {.sprite = LoadSprite("ui/bg_save"), .raycastTarget = true});
-  AddText(AddRect(node, "title", {.anchorMin = kTop, .anchorMax = kTop, .position = {0, 110}, .size = {760, 120}}),
+  // The title and the framed avatar sit in the middle of a tall screen.
+  Node& middle = AddCentredBand(node, "middle");
+  AddText(AddRect(middle, "title", {.anchorMin = kTop, .anchorMax = kTop, .position = {0, 110}, .size = {760, 120}}),
           {.localizationKey = "Looking fabulous!", .style = TitleStyle(76, palette::kPinkDeep)});
 
   const Vec2 card{AvatarArt::kArtboardWidth * kAvatarScale, AvatarArt::kArtboardHeight * kAvatarScale};
-  Node& frame = AddRect(node, "frameAvatar", {.anchorMin = kTop, .anchorMax = kTop, .pivot = {0.5f, 0}, .position = {0, 220}, .size = {card.x + 48, card.y + 48}});
+  Node& frame = AddRect(middle, "frameAvatar", {.anchorMin = kTop, .anchorMax = kTop, .pivot = {0.5f, 0}, .position = {0, 220}, .size = {card.x + 48, card.y + 48}});
   panel.frameAvatar = &frame;
   Node& photo = AddRect(frame, "photo", {.size = card});
   photo.AddComponent<RectMask>();

@@ -3,6 +3,7 @@
 #include "engine/assets/AssetLoader.h"
 #include "engine/skeleton/SkeletonView.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GridLayout.h"
 #include "engine/ui/UiText.h"
 #include "game/avatar/BoxGem.h"
 #include "game/avatar/Character.h"
@@ -27,6 +28,15 @@ void DressCharacterView(Character& character, float scale) {
   if (auto defaults = AssetLoader::Main().LoadRecord<SO_DefaultItem>(SO_DefaultItem::kDefaultOutfitPath)) {
     character.dataItemsDefault = std::move(*defaults);
   }
+}
+
+GridLayout& AddScrollGrid(Node& parent, std::string name, const RectSpec& rect, const GridSpec& cells,
+                          std::string contentName) {
+  GridLayout& grid = AddScrollContent<GridLayout>(AddRect(parent, std::move(name), rect), false, std::move(contentName));
+  grid.cellSize = cells.cellSize;
+  grid.spacing = cells.spacing;
+  grid.padding = cells.padding;
+  return grid;
 }
 
 BoxGem& AddBoxGem(Node& parent, const RectSpec& rect) {

@@ -7,6 +7,7 @@
 #include "engine/core/Node.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "game/scene/UiBuilder.h"
@@ -16,6 +17,7 @@ namespace glimmora {
 class BoxGem;
 class Button;
 class Character;
+class GridLayout;
 class PopUpBuyItem;
 class SaveAvatarPanel;
 class YesNoPopUp;
@@ -52,6 +54,17 @@ Layout& AddScrollContent(Node& node, bool horizontal, std::string contentName = 
   (horizontal ? fit.horizontalFit : fit.verticalFit) = ContentSizeFitter::Fit::PreferredSize;
   return content.AddComponent<Layout>();
 }
+
+// The cells of a scroll grid.
+struct GridSpec {
+  Vec2 cellSize{100, 100};
+  Vec2 spacing{};
+  LayoutPadding padding{};
+};
+// A new vertical scroll view `name` at `rect` in `parent`, over a grid `contentName` that grows
+// downwards with its cells.
+GridLayout& AddScrollGrid(Node& parent, std::string name, const RectSpec& rect, const GridSpec& cells,
+                          std::string contentName = "content");
 
 // The gem counter: a pill with the gem icon and the total.
 BoxGem& AddBoxGem(Node& parent, const RectSpec& rect);

@@ -100,19 +100,10 @@ void BuildClickPanel(Tree& tree, const EventSystem& events) {
   panel.eventSystem = &events;
   Node& holder = AddRect(node, "parent", {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .size = {0, 0}});
   panel.parent = &holder;
-  UiParticles& burst = AddRect(holder, "clickEffect", {.size = {0, 0}}).AddComponent<UiParticles>();
-  burst.playOnShow = false;
-  burst.duration = 0.4f;
-  burst.bursts = {{.time = 0, .count = 8}};
-  burst.lifetime = 0.35f;
-  burst.startSpeed = 420;
-  burst.speedSpread = 160;
-  burst.startSize = 34;
-  burst.endSize = 6;
-  burst.startColor = Hex(0xFFFFFF);
-  burst.endColor = Hex(0xFF8DBE, 0);
-  burst.sprite = LoadSprite("ui/icon_star");
-  panel.clickEffect = &burst;
+  panel.clickEffect = &AddBurst(AddRect(holder, "clickEffect", {.size = {0, 0}}),
+                                {.duration = 0.4f, .count = 8, .lifetime = 0.35f, .startSpeed = 420, .speedSpread = 160,
+                                 .startSize = 34, .endSize = 6, .startColor = Hex(0xFFFFFF), .endColor = Hex(0xFF8DBE, 0),
+                                 .sprite = LoadSprite("ui/icon_star")});
 }
 
 }  // namespace glimmora

@@ -10,8 +10,8 @@ namespace glimmora {
 class EventSystem;
 
 // `screenPixels` is the size of the screen the canvas starts on: the tablet scaling rule reads
-// it when the tree is created.
-void BuildScreenTree(Tree& tree, Vec2 screenPixels = {540, 960});
+// it when the tree is created (and again whenever the canvas is told of another size).
+void BuildScreenTree(Tree& tree, Vec2 screenPixels);
 
 // The tap feedback above every screen: a click and a burst of sparkles wherever the finger
 // lands, read from `events` (the input of the screen the tree is shown on).

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/UiContext.h"
+#include "engine/ui/UiParticles.h"
 #include "engine/ui/UiText.h"
 #include "game/effects/HoverButton.h"
 #include "game/home/TextLocalized.h"
@@ -23,6 +24,11 @@ Node& AddRect(Node& parent, std::string name, const RectSpec& rect) {
   transform.anchoredPosition = rect.position;
   transform.sizeDelta = rect.size;
   return node;
+}
+
+Node& AddCentredBand(Node& parent, std::string name) {
+  constexpr float kReferenceHeight = 1920;
+  return AddRect(parent, std::move(name), {.anchorMin = {0, 0.5f}, .anchorMax = {1, 0.5f}, .size = {0, kReferenceHeight}});
 }
 
 const Sprite* LoadSprite(std::string_view path) {
@@ -50,6 +56,22 @@ UiImage& AddImage(Node& node, const ImageSpec& image) {
   added.type = image.type;
   added.preserveAspect = image.preserveAspect;
   added.raycastTarget = image.raycastTarget;
+  return added;
+}
+
+UiParticles& AddBurst(Node& node, const BurstSpec& burst) {
+  UiParticles& added = node.AddComponent<UiParticles>();
+  added.playOnShow = false;
+  added.duration = burst.duration;
+  added.bursts = {{.time = 0, .count = burst.count}};
+  added.lifetime = burst.lifetime;
+  added.startSpeed = burst.startSpeed;
+  added.speedSpread = burst.speedSpread;
+  added.startSize = burst.startSize;
+  added.endSize = burst.endSize;
+  added.startColor = burst.startColor;
+  added.endColor = burst.endColor;
+  added.sprite = burst.sprite;
   return added;
 }
 

@@ -19,6 +19,7 @@ namespace glimmora {
 
 class Button;
 class TextInput;
+class UiParticles;
 class UiText;
 
 // Where an element sits in its parent (canvas units, y down). The defaults centre a 100×100
@@ -37,6 +38,10 @@ inline constexpr RectSpec kFillParent{.anchorMin = {0, 0}, .anchorMax = {1, 1}, 
 
 // A new shown child of `parent` with a rectangle.
 Node& AddRect(Node& parent, std::string name, const RectSpec& rect);
+// A full-width band of the reference height (1920 canvas units), centred on `parent`: what sits
+// on it, placed from its top, stays where it is on a reference screen and moves down by half of
+// a taller screen's extra height, so that height is shared above and below it.
+Node& AddCentredBand(Node& parent, std::string name);
 
 // The baked picture at `path` ("ui/logo"), or none when it is missing.
 const Sprite* LoadSprite(std::string_view path);
@@ -51,6 +56,20 @@ struct ImageSpec {
   bool raycastTarget = false;  // only backdrops and buttons catch taps
 };
 UiImage& AddImage(Node& node, const ImageSpec& image);
+
+// A burst of particles that its owner fires (UiParticles::Restart), not when shown: `count`
+// particles at once in every direction, shrinking and fading over their `lifetime`.
+struct BurstSpec {
+  float duration = 0.5f;  // the emission cycle, seconds
+  int count = 8;
+  float lifetime = 0.4f;
+  float startSpeed = 300;  // canvas units per second
+  float speedSpread = 0;   // each particle's speed is startSpeed ± up to this
+  float startSize = 20, endSize = 20;
+  Color startColor{}, endColor{};
+  const Sprite* sprite = nullptr;  // none: solid squares
+};
+UiParticles& AddBurst(Node& node, const BurstSpec& burst);
 
 struct TextSpec {
   std::string text{};

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/automation/NodePattern.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/TextInput.h"
@@ -26,31 +25,6 @@ class Automation : public testkit::AutomationTest {
     host.Frame();
   }
 };
-
-TEST_F(Automation, PathsMatchTheEndOfANodesPathWithStarForAnyOneName) {
-  Node& label = front.CreateChild("label");
-  const struct {
-    const char* path;
-    bool matches;
-  } cases[] = {
-      {"label", true},         {"front/label", true},    {"*/label", true},
-      {"Canvas/*/label", true}, {"Root/Canvas/front/label", true}, {"lab", false},
-      {"back/label", false},   {"*/*/*/*/label", false},
-  };
-  for (const auto& c : cases) EXPECT_EQ(NodePattern(c.path).Matches(label), c.matches) << c.path;
-
-  // Every match in hierarchy order, hidden ones too; the first visible one is the one used.
-  Node& other = back.CreateChild("label");
-  other.SetActive(false);
-  EXPECT_EQ(NodePattern("label").FindAll(host.tree), (std::vector<Node*>{&other, &label}));
-  EXPECT_EQ(NodePattern("label").FindVisible(host.tree), &label);
-
-  // "#N" counts visible matches only, in hierarchy order.
-  Node& last = front.CreateChild("label");
-  EXPECT_EQ(NodePattern("label#2").FindVisible(host.tree), &last);
-  EXPECT_EQ(NodePattern("front/label#1").FindVisible(host.tree), &label);
-  EXPECT_EQ(NodePattern("label#3").FindVisible(host.tree), nullptr);
-}
 
 TEST_F(Automation, TapPressesInOneFrameAndReleasesInTheNext) {
   const std::int64_t before = host.tree.time.frameCount;

@@ -1,9 +1,18 @@
 # Runs one scenario headless on a fresh data folder (a scenario's restart reuses it):
 #   cmake -DGAME=glimmora -DSCRIPT=FILE -DOUT=DIR -DDATA=DIR [-DEXPECT_ERROR=REGEX] -P RunScenario.cmake
-# With EXPECT_ERROR the run must fail, printing an error that matches REGEX.
+# With EXPECT_ERROR the run must fail, printing an error that matches REGEX. A "# size: WxH" line
+# in the script runs it on a screen of that size (the game's --size).
 file(REMOVE_RECURSE "${DATA}" "${OUT}")
 file(MAKE_DIRECTORY "${DATA}")
 set(command "${GAME}" --headless --system-language English --network on --data-dir "${DATA}" --out "${OUT}" --script "${SCRIPT}")
+
+file(STRINGS "${SCRIPT}" size REGEX "^# size:" LIMIT_COUNT 1)
+if(size)
+  if(NOT size MATCHES "^# size: ([0-9]+x[0-9]+)$")
+    message(FATAL_ERROR "${SCRIPT}: \"${size}\" is not a size line: write \"# size: WxH\", such as \"# size: 768x1024\"")
+  endif()
+  list(APPEND command --size "${CMAKE_MATCH_1}")
+endif()
 
 if(NOT DEFINED EXPECT_ERROR)
   execute_process(COMMAND ${command} RESULT_VARIABLE result)

@@ -55,6 +55,8 @@ TEST(Files, FailuresLogOneLineWithPathAndReason) {
       {"read a folder", [&] { return ReadTextFile(dir / "folder").has_value(); },
        "cannot read " + (dir / "folder").string() + ": Is a directory"},
       {"remove a folder", [&] { return RemoveFile(dir / "folder"); }, "cannot remove " + (dir / "folder").string()},
+      {"move a missing file", [&] { return MoveFile(dir / "nothing", dir / "else"); },
+       "cannot rename " + (dir / "nothing").string() + ": No such file or directory"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -67,10 +69,13 @@ TEST(Files, FailuresLogOneLineWithPathAndReason) {
   EXPECT_EQ(FolderListing(dir.Path()), std::vector<std::string>{"folder"});
 }
 
-TEST(Files, ExistsAndRemove) {
+TEST(Files, ExistsMoveAndRemove) {
   testkit::TempDir dir;
   LogCapture log;
-  ASSERT_TRUE(WriteFileAtomic(dir / "photo.png", Bytes("png")));
+  ASSERT_TRUE(WriteFileAtomic(dir / "photo", Bytes("png")));
+  ASSERT_TRUE(MoveFile(dir / "photo", dir / "photo.png"));
+  EXPECT_EQ(ReadFile(dir / "photo.png"), Bytes("png"));
+  EXPECT_FALSE(FileExists(dir / "photo"));
   std::filesystem::create_directory(dir / "folder");
 
   EXPECT_TRUE(FileExists(dir / "photo.png"));

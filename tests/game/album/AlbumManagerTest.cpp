@@ -22,10 +22,14 @@ const Outfit kOutfitC{{TypeItem::skin, 3, -1}, {TypeItem::wings, 1, 1}};
 
 class AlbumStore : public albumtest::AlbumTest {
  protected:
-  bool Preview(int index) const { return FileExists(data / AlbumManager::PreviewFileName(index)); }
+  // Where entry `index` keeps its preview: "sample" + index, without extension.
+  std::filesystem::path PreviewPath(int index) const { return data / ("sample" + std::to_string(index)); }
+  // Where an earlier build kept it.
+  std::filesystem::path EarlierPreviewPath(int index) const { return data / ("sample" + std::to_string(index) + ".png"); }
+  bool Preview(int index) const { return FileExists(PreviewPath(index)); }
   // The preview file of entry `index` decoded, or an empty picture.
   Image PreviewPicture(int index) const {
-    const auto bytes = ReadFile(data / AlbumManager::PreviewFileName(index));
+    const auto bytes = ReadFile(PreviewPath(index));
     return bytes ? DecodePng(*bytes).value_or(Image{}) : Image{};
   }
   // A picture view, the way the album screens have them.
@@ -109,7 +113,9 @@ TEST_F(AlbumStore, RequestsWithNothingToActOnAreLoggedAndChangeNothing) {
 
 TEST_F(AlbumStore, AnUnreadableRecordIsKeptAsideAndNewEntriesLeaveTheOldPicturesAlone) {
   const std::vector<std::uint8_t> oldPicture = EncodePng(SolidImage(3, 3, 7, 7, 7));
-  for (int index : {0, 4}) ASSERT_TRUE(WriteFileAtomic(data / AlbumManager::PreviewFileName(index), oldPicture));
+  // One picture under today's name, one under an earlier build's.
+  ASSERT_TRUE(WriteFileAtomic(PreviewPath(0), oldPicture));
+  ASSERT_TRUE(WriteFileAtomic(EarlierPreviewPath(4), oldPicture));
   prefs->SetString("KEY_SAVE_DATA_ALBUM", R"({"dataItemsAlbum":[{"dataItems":"broken)");
   prefs->SetString("KEY_SAVE_DATA_ALBUM_UNREADABLE", "an earlier loss");
   LogCapture log;
@@ -124,7 +130,7 @@ TEST_F(AlbumStore, AnUnreadableRecordIsKeptAsideAndNewEntriesLeaveTheOldPictures
   Album().SaveNewItemAlbum(kOutfitA, SolidImage(2, 2, 9, 9, 9), 0);
   Settle();
   EXPECT_TRUE(Preview(5));
-  EXPECT_EQ(ReadFile(data / AlbumManager::PreviewFileName(0)), oldPicture);
+  EXPECT_EQ(ReadFile(PreviewPath(0)), oldPicture);
 
   Restart();
   EXPECT_EQ(Album().countItemAlbum, 6);
@@ -156,6 +162,38 @@ TEST_F(AlbumStore, PreviewsAreWrittenAndReadOnTheWorkerWhileFramesRun) {
   EXPECT_EQ(view.GetNode().GetComponent<PicturePreview>()->Picture()->pixels, picture.pixels);
 }
 
+TEST_F(AlbumStore, APreviewAnEarlierBuildWroteWithAnExtensionIsRenamedOnceAndShown) {
+  const Image earlier = SolidImage(3, 2, 10, 20, 30);
+  const Image current = SolidImage(2, 2, 40, 50, 60);
+  ASSERT_TRUE(WriteFileAtomic(EarlierPreviewPath(0), EncodePng(earlier)));
+  // Both names for entry 1: the one without extension is today's and wins; the other is kept.
+  ASSERT_TRUE(WriteFileAtomic(PreviewPath(1), EncodePng(current)));
+  ASSERT_TRUE(WriteFileAtomic(EarlierPreviewPath(1), EncodePng(earlier)));
+  UiImage& first = View("item0");
+  UiImage& second = View("item1");
+  LogCapture log;
+
+  Album().LoadImage(first, 0);
+  Album().LoadImage(second, 1);
+  Settle();
+  ASSERT_NE(first.sprite, nullptr);
+  EXPECT_EQ(first.GetNode().GetComponent<PicturePreview>()->Picture()->pixels, earlier.pixels);
+  EXPECT_EQ(PreviewPicture(0).pixels, earlier.pixels);
+  EXPECT_FALSE(FileExists(EarlierPreviewPath(0)));
+  ASSERT_NE(second.sprite, nullptr);
+  EXPECT_EQ(second.GetNode().GetComponent<PicturePreview>()->Picture()->pixels, current.pixels);
+  EXPECT_TRUE(FileExists(EarlierPreviewPath(1)));
+  EXPECT_EQ(log.CountErrors(), 0);
+
+  // Once renamed, the picture is read under its own name after a restart.
+  Restart();
+  UiImage& again = View("again");
+  Album().LoadImage(again, 0);
+  Settle();
+  ASSERT_NE(again.GetNode().GetComponent<PicturePreview>(), nullptr);
+  EXPECT_EQ(again.GetNode().GetComponent<PicturePreview>()->Picture()->pixels, earlier.pixels);
+}
+
 TEST_F(AlbumStore, AViewWithoutAReadablePreviewKeepsItsPicture) {
   const Sprite authored;
   UiImage& missing = View("missing");
@@ -163,7 +201,7 @@ TEST_F(AlbumStore, AViewWithoutAReadablePreviewKeepsItsPicture) {
   UiImage& gone = View("gone");
   for (UiImage* view : {&missing, &damaged, &gone}) view->sprite = &authored;
   const std::string notPng = "not a picture";
-  ASSERT_TRUE(WriteFileAtomic(data / AlbumManager::PreviewFileName(1),
+  ASSERT_TRUE(WriteFileAtomic(PreviewPath(1),
                               {reinterpret_cast<const std::uint8_t*>(notPng.data()), notPng.size()}));
   Album().SaveNewItemAlbum(kOutfitA, SolidImage(2, 2, 9, 9, 9), 0);
   Settle();

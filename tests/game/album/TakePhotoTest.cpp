@@ -200,7 +200,7 @@ TEST_F(Photo, SavingToTheAlbumStoresTheFrameAsDrawnQuietlyAndShowsItInTheFrame) 
   ASSERT_EQ(Album().countItemAlbum, 1);
   EXPECT_EQ(Album().dataAlbum.dataItemsAlbum[0].dataItems, outfit);
   EXPECT_EQ(Album().dataAlbum.dataItemsAlbum[0].rotate, 180);
-  const auto preview = ReadFile(data / "sample0.png");
+  const auto preview = ReadFile(data / "sample0");
   ASSERT_TRUE(preview);
   EXPECT_EQ(DecodePng(*preview)->pixels, takePhoto->destTex->Picture().pixels);
   EXPECT_EQ(log.CountErrors(), 0) << (log.Errors().empty() ? "" : log.Errors()[0]);

@@ -2,7 +2,11 @@
 // tab does, and the background slots that keep each other consistent.
 #include <vector>
 
+#include "engine/ui/GridLayout.h"
 #include "game/avatar/DataItemManager.h"
+#include "game/avatar/ItemRecommendController.h"
+#include "game/avatar/UnlockItemManager.h"
+#include "game/core/GameManager.h"
 #include "tests/game/editor/EditorScreensTest.h"
 
 namespace glimmora {
@@ -28,6 +32,29 @@ TEST_F(ItemGrid, EachSlotOpensOnThePieceTheAvatarWearsWithNoPieceOnlyWhereASlotM
       EXPECT_FALSE(PaletteShown()) << TypeItemName(slot);
     }
   }
+}
+
+TEST_F(ItemGrid, ShowsNoPieceThenRecommendedThenNewPiecesThenTheRestEachById) {
+  const auto piece = [](int id) { return DataItemCharacter{TypeItem::bgbase, id, -1}; };
+  UnlockItemManager::Instance()->UnlockNewItem(DataItemUnlock{"", {}, {piece(7), piece(3), piece(5)}});
+  ItemRecommendController::Instance()->dataItemRecommends = {piece(5), piece(2)};
+  const auto shownOrder = [this] {
+    std::vector<int> ids;
+    for (const Node* button : Grid().gridLayoutItem->GetNode().Children()) ids.push_back(button->GetComponent<ButtonItem>()->idItem);
+    return ids;
+  };
+
+  // Recommendations count in story mode only; 5 is both recommended and new.
+  OpenTab(TypeItem::bgbase);
+  EXPECT_EQ(shownOrder(), (std::vector<int>{-1, 3, 5, 7, 0, 1, 2, 4, 6, 8, 9}));
+  GameManager::Instance()->isStoryMode = true;
+  OpenTab(TypeItem::hair);
+  OpenTab(TypeItem::bgbase);
+  EXPECT_EQ(shownOrder(), (std::vector<int>{-1, 2, 5, 3, 7, 0, 1, 4, 6, 8, 9}));
+  // The reveal follows the same order.
+  std::vector<int> revealed;
+  for (const ButtonItem* button : Grid().ItemsInLayout) revealed.push_back(button->idItem);
+  EXPECT_EQ(revealed, (std::vector<int>{2, 5, 3, 7, 0, 1, 4, 6, 8, 9}));
 }
 
 TEST_F(ItemGrid, APickIsRememberedAcrossTabsUntilTheNextCreationStarts) {

@@ -23,7 +23,7 @@ class ScreensTest : public GameTest {
  protected:
   ScreensTest() {
     host.Attach({.ui = &ui}, {.assets = &assets});
-    BuildScreenTree(*tree);
+    BuildScreenTree(*tree, ui.ScreenSize());
   }
   ~ScreensTest() override {
     SetNetworkReachableOverride(std::nullopt);
