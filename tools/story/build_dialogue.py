@@ -46,6 +46,13 @@ LANGUAGES = sorted(p.stem for p in LOCALIZATION.glob("*.json"))
 TRANSLATED = [language for language in LANGUAGES if language != "English"]
 
 
+def french_spacing(text):
+    """French sets a no-break space before ! ? : ; and », and after «, so the mark never starts a
+    line on its own; the sources may use a plain space or none."""
+    text = re.sub(r"(?<=[^\s!?:;«])\s*([!?:;»])", "\u00a0\\1", text)
+    return re.sub(r"«\s*", "«\u00a0", text)
+
+
 def fail(source, number, message):
     sys.exit(f"build_dialogue.py: {source.name}:{number}: {message}")
 
@@ -69,7 +76,7 @@ def read_entries(source):
                 fail(source, number, f"unknown language {label!r}")
             if label in entries[-1][2]:
                 fail(source, number, f"{label} given twice")
-            entries[-1][2][label] = text.strip()
+            entries[-1][2][label] = french_spacing(text.strip()) if label == "French" else text.strip()
         else:
             entries.append((number, label, {"English": text.strip()}))
     for number, label, texts in entries:
