@@ -11,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/UiContext.h"
+#include "game/avatar/AvatarArt.h"
 #include "game/avatar/CharacterPK.h"
 #include "game/core/GameManager.h"
 #include "game/scene/EditorBuilders.h"
@@ -26,6 +27,11 @@ constexpr Color kSheetBackground{1, 0.965f, 0.918f, 1};
 
 class StoryPictureSheet : public StoryContentTest {
  protected:
+  // The managers the views reach live in the test's own tree, which outlives every row.
+  StoryPictureSheet() {
+    EXPECT_TRUE(AvatarArt::Loaded() && AvatarArt::Loaded()->data) << "no baked character art";
+    GameManager::Instance();
+  }
   ~StoryPictureSheet() override { ChapterPanel::levelChapter = StoryLevelPanel::levelStory = 1; }
 
   // Draws one avatar per outfit side by side; `before` runs ahead of each avatar's drawing.
