@@ -1,11 +1,13 @@
 // The story's balance report (tools/story/balance.md, written by tools/story/generate.py) against
-// the level records the game loads: every figure is the level's own, every outfit behind a figure
-// can be owned when the level is played, and the levels keep the balance rules: three stars
-// reachable, a careless outfit loses, rivals grow stronger through each chapter.
+// the level records the game loads, scored by the duel's own scoring: every figure is what the
+// game computes for the level, every outfit behind a figure can be owned when the level is played,
+// and the levels keep the balance rules: three stars reachable, a careless outfit loses, rivals
+// grow stronger through each chapter.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
+#include <numeric>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -15,6 +17,7 @@
 #include "engine/io/Files.h"
 #include "game/avatar/DataGem.h"
 #include "game/avatar/SO_IDReward.h"
+#include "game/story/PointController.h"
 #include "tests/content/StoryContent.h"
 
 namespace glimmora::storytest {
@@ -75,6 +78,32 @@ class StoryBalance : public StoryContentTest {
     return record && record->typeReceive == TypeReceive::Buy ? record->cost : 0;
   }
 
+  // The duel's score of `outfit` on `level`: the sum of its three slot groups.
+  int Score(const Outfit& outfit, const SO_DataLevel& level) const {
+    std::vector<int> groups;
+    PointController::CaculatePoint(
+        outfit, level.TypePointTopic, groups,
+        [this](TypeItem slot, int id) { return catalog.GetDataItem(slot, id); },
+        [&level](TypeItem slot, int id) {
+          return std::any_of(level.dataItemRecommends.begin(), level.dataItemRecommends.end(),
+                             [&](const DataItemCharacter& piece) { return piece.typeItem == slot && piece.idItem == id; });
+        });
+    return std::accumulate(groups.begin(), groups.end(), 0);
+  }
+  // The default outfit with the scoring slots wearing `pieces` and nothing else.
+  Outfit Dressed(const std::vector<std::pair<TypeItem, int>>& pieces) const {
+    Outfit outfit = defaults.data;
+    for (DataItemCharacter& entry : outfit) {
+      if (PointController::GroupOf(entry.typeItem) >= 0) entry = {entry.typeItem, -1, -1};
+      for (const auto& [slot, id] : pieces) {
+        if (entry.typeItem == slot) entry.idItem = id;
+      }
+    }
+    return outfit;
+  }
+
+  SO_DefaultItem defaults =
+      AssetLoader::Main().LoadRecord<SO_DefaultItem>(SO_DefaultItem::kDefaultOutfitPath).value_or(SO_DefaultItem{});
   SO_IDReward idReward = AssetLoader::Main().LoadRecord<SO_IDReward>(SO_IDReward::kPath).value_or(SO_IDReward{});
 };
 
@@ -90,7 +119,12 @@ TEST_F(StoryBalance, TheReportIsTheLevelsOwnAndEveryLevelKeepsTheRules) {
     ASSERT_TRUE(report.count(id.Name())) << where << " is not in the report";
     const ReportRow& row = report.at(id.Name());
 
+    // Every figure is the game's: the rival's score is what her outfit scores.
     EXPECT_EQ(row.rival, level->pointBot) << where;
+    EXPECT_EQ(Score(level->dataItemBot, *level), level->pointBot) << where << ": the rival's outfit";
+    EXPECT_EQ(Score(defaults.data, *level), row.defaultOutfit) << where << ": the default outfit";
+    EXPECT_EQ(Score(Dressed(row.ownedPieces), *level), row.owned) << where << ": the best owned outfit";
+    EXPECT_EQ(Score(Dressed(row.freePieces), *level), row.free) << where << ": the best free outfit";
     EXPECT_EQ(row.gems, DataGem::dataGemDefault + kThreeStarGems * (id.Global() - 1)) << where;
 
     // The outfits behind the figures: the free one of pieces every player has, the owned one of
