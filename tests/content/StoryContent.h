@@ -15,6 +15,9 @@
 #include "game/avatar/DataItemManager.h"
 #include "game/avatar/SO_DataLevel.h"
 #include "game/avatar/SO_DefaultItem.h"
+#include "game/story/ChapterPanel.h"
+#include "game/story/StoryLevelManager.h"
+#include "game/story/StoryLevelPanel.h"
 #include "tests/content/AvatarRow.h"
 #include "tests/testkit/GameTest.h"
 
@@ -30,9 +33,6 @@ struct LevelId {
   int chapter, level;
   int Global() const { return level + kLevelsPerChapter * (chapter - 1); }
   std::string Name() const { return std::to_string(chapter) + "." + std::to_string(level); }
-  std::string Path() const {
-    return "SO_DATA/DataLevel/Chapter" + std::to_string(chapter) + "/Level" + std::to_string(level);
-  }
 };
 
 inline std::vector<LevelId> AllLevels() {
@@ -54,12 +54,16 @@ class StoryContentTest : public testkit::GameTest {
     catalog.Initializing();
   }
   ~StoryContentTest() override {
+    ChapterPanel::levelChapter = StoryLevelPanel::levelStory = 1;
     tree.reset();
     AssetLoader::SetMain(nullptr);
   }
 
+  // The level as the duel loads it while that level is being played.
   static std::optional<SO_DataLevel> LoadLevel(const LevelId& id) {
-    return AssetLoader::Main().LoadRecord<SO_DataLevel>(id.Path());
+    ChapterPanel::levelChapter = id.chapter;
+    StoryLevelPanel::levelStory = id.level;
+    return StoryLevelManager::LoadLevelAsset();
   }
   static std::optional<SO_DefaultItem> LoadSpeaker(const std::string& name) {
     return AssetLoader::Main().LoadRecord<SO_DefaultItem>("SO_DATA/DataCharacter/" + name);

@@ -2,6 +2,7 @@
 // tools/story/generate.py) loaded through the game's own loaders: every level and speaker outfit
 // exists and is well formed, and every piece it names is in the catalog in a valid colour.
 #include <gtest/gtest.h>
+#include <gtest/gtest-spi.h>
 
 #include <algorithm>
 #include <set>
@@ -66,7 +67,7 @@ TEST_F(StoryLevelContent, EveryLevelLoadsWithARivalATopicAndPiecesOfTheCatalog) 
   for (const LevelId& id : AllLevels()) {
     const std::string where = "level " + id.Name();
     const std::optional<SO_DataLevel> level = LoadLevel(id);
-    ASSERT_TRUE(level) << where << ": missing or malformed at " << id.Path();
+    ASSERT_TRUE(level) << where << ": missing or malformed at " << StoryLevelManager::LevelAssetPath();
     EXPECT_NE(std::find(kSpeakers.begin(), kSpeakers.end(), level->nameBot), kSpeakers.end())
         << where << ": the rival " << level->nameBot << " is not of the cast";
     EXPECT_FALSE(level->nameLevel.empty() || level->nameTopic.empty() || level->textTopic.empty() ||
@@ -98,6 +99,28 @@ TEST_F(StoryLevelContent, EveryLevelLoadsWithARivalATopicAndPiecesOfTheCatalog) 
       EXPECT_TRUE(rewarded.emplace(piece.typeItem, piece.idItem).second)
           << where << ": " << Describe(piece) << " is already another level's reward";
     }
+  }
+}
+
+TEST_F(StoryLevelContent, ABrokenOutfitIsCaught) {
+  const Outfit speaker = LoadSpeaker("Lucy").value_or(SO_DefaultItem{}).data;
+  ASSERT_FALSE(speaker.empty());
+  const auto at = [](TypeItem slot) { return static_cast<std::size_t>(slot); };  // the default order
+  const struct {
+    const char* fault;
+    std::size_t entry;
+    DataItemCharacter piece;
+  } cases[] = {
+      {"no such piece", at(TypeItem::hair), {TypeItem::hair, 99, 0}},
+      {"no such colour", at(TypeItem::hair), {TypeItem::hair, 1, 40}},
+      {"has no colours", at(TypeItem::handL), {TypeItem::handL, 1, 2}},
+      {"nothing worn in", at(TypeItem::shirt), {TypeItem::shirt, -1, -1}},
+      {"wrong slot", at(TypeItem::glasses), {TypeItem::wings, 1, 0}},
+  };
+  for (const auto& broken : cases) {
+    Outfit outfit = speaker;
+    outfit[broken.entry] = broken.piece;
+    EXPECT_NONFATAL_FAILURE(ExpectOutfit(outfit, "broken"), broken.fault);
   }
 }
 

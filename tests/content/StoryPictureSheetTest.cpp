@@ -15,8 +15,6 @@
 #include "game/avatar/CharacterPK.h"
 #include "game/core/GameManager.h"
 #include "game/scene/EditorBuilders.h"
-#include "game/story/ChapterPanel.h"
-#include "game/story/StoryLevelPanel.h"
 #include "tests/content/StoryContent.h"
 
 namespace glimmora::storytest {
@@ -32,7 +30,6 @@ class StoryPictureSheet : public StoryContentTest {
     EXPECT_TRUE(AvatarArt::Loaded() && AvatarArt::Loaded()->data) << "no baked character art";
     GameManager::Instance();
   }
-  ~StoryPictureSheet() override { ChapterPanel::levelChapter = StoryLevelPanel::levelStory = 1; }
 
   // Draws one avatar per outfit side by side; `before` runs ahead of each avatar's drawing.
   // Fails on any piece without a skin or any error logged while drawing.
