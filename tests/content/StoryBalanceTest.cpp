@@ -142,6 +142,10 @@ TEST_F(StoryBalance, TheReportIsTheLevelsOwnAndEveryLevelKeepsTheRules) {
           << where << ": " << TypeItemName(slot) << " " << piece << " is not free";
     }
     EXPECT_FALSE(row.ownedPieces.empty() || row.freePieces.empty()) << where;
+    for (const DataItemCharacter& piece : level->dataItemRecommends) {
+      EXPECT_TRUE(!RewardLocked(piece.typeItem, piece.idItem) || unlockedBefore.count({piece.typeItem, piece.idItem}))
+          << where << " recommends " << TypeItemName(piece.typeItem) << " " << piece.idItem << ", still locked";
+    }
 
     // The rules.
     EXPECT_GE(row.owned, std::max(kThreeStars, row.rival)) << where << ": three stars are out of reach";
