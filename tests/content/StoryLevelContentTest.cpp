@@ -1,6 +1,7 @@
 // The story's authored records (content/SO_DATA/DataLevel and DataCharacter, written by
 // tools/story/generate.py) loaded through the game's own loaders: every level and speaker outfit
-// exists and is well formed, and every piece it names is in the catalog in a valid colour.
+// exists and is well formed, and every piece it names is in the catalog in a valid colour; the
+// one speaker drawn as a fixed picture has his picture.
 #include <gtest/gtest.h>
 #include <gtest/gtest-spi.h>
 
@@ -10,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/gfx/Image.h"
 #include "game/avatar/DataColorAssets.h"
 #include "game/avatar/SO_IDReward.h"
 #include "tests/content/StoryContent.h"
@@ -138,6 +140,10 @@ TEST_F(StoryLevelContent, EverySpeakerHasAWholeOutfitAndAFaceOfHerOwn) {
     EXPECT_TRUE(faces.emplace(hair.idItem, hair.idColor, eye.idItem, eye.idColor).second)
         << name << " has the hair and eyes of another speaker";
   }
+  // FezEdward is a fixed picture with the avatar's proportions.
+  const std::optional<Image> fed = AssetLoader::Main().LoadImage("Story/Fed");
+  ASSERT_TRUE(fed) << "no picture of FezEdward at Story/Fed";
+  EXPECT_EQ(fed->width * 3, fed->height * 2) << "FezEdward is drawn on the avatar's 2:3 artboard";
 }
 
 }  // namespace
