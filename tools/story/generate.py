@@ -12,9 +12,10 @@ From levels.txt (beside this script), one block per level, it writes
 From speakers.txt:
   content/SO_DATA/DataCharacter/<Name>.json            the outfit each story speaker wears
 
-The rival's score is what the rival's outfit scores on the level, with the game's scoring rules
-(scoring.py). The tables are checked first, and so is the balance (balance.py): the script stops
-with the fault and writes nothing. Only Python's standard library is used.
+The rival's score is what the rival's outfit scores on the level, by the duel's scoring rules
+(balance.py, which the content tests hold to the game's own scoring). The tables are checked
+first, and so is the balance: the script stops with the fault and writes nothing. Only Python's
+standard library is used.
 """
 import json
 import pathlib
