@@ -2,7 +2,7 @@
 // the level records the game loads, scored by the duel's own scoring: every figure is what the
 // game computes for the level, every outfit behind a figure can be owned when the level is played,
 // and the levels keep the balance rules: three stars reachable, a careless outfit loses, rivals
-// grow stronger through each chapter.
+// grow stronger through each chapter, and the lock over chapter 2 opens for good play in chapter 1.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,8 +17,12 @@
 #include "engine/io/Files.h"
 #include "game/avatar/DataGem.h"
 #include "game/avatar/SO_IDReward.h"
+#include "game/core/UIManager.h"
+#include "game/story/ChapterPanel.h"
+#include "game/story/LockChapter.h"
 #include "game/story/PointController.h"
 #include "tests/content/StoryContent.h"
+#include "tests/game/screens/ScreensTest.h"
 
 namespace glimmora::storytest {
 namespace {
@@ -162,6 +166,20 @@ TEST_F(StoryBalance, TheReportIsTheLevelsOwnAndEveryLevelKeepsTheRules) {
       unlockedBefore.emplace(piece.typeItem, piece.idItem);
     }
   }
+}
+
+// The chapter screen as the game builds it.
+class ChapterLock : public testkit::ScreensTest {};
+
+TEST_F(ChapterLock, OpensForGoodPlayInChapterOneWithoutThreeStarsEverywhere) {
+  FinishLoading();
+  Ui().ActiveChapterPanel(true);
+  driver.Frames(1);
+  ASSERT_EQ(ChapterPanel::ListLock.size(), 1u) << "one lock, over chapter 2";
+  const int request = ChapterPanel::ListLock[0]->starRequest;
+  constexpr int kGoodPlay = 7 * 3 + 3 * 2;  // three stars on seven levels, two on the other three
+  EXPECT_LE(request, kGoodPlay) << "the lock asks for three stars nearly everywhere";
+  EXPECT_GT(request, kLevelsPerChapter) << "winning every level with one star opens the lock";
 }
 
 }  // namespace
