@@ -69,7 +69,6 @@ std::string TextController::SplitCamelCase(std::string_view input) {
 }
 
 void TextController::GetSpeech(int id, const std::string& localLey) {
-  if (AudioManager* audio = AudioManager::Instance()) audioSource = audio->NewSoundSource();
   if (textRef) textRef->text.clear();
   Localization& texts = Localization::Main();
   fullText = texts.Get(localLey);
@@ -81,7 +80,6 @@ void TextController::GetSpeech(int id, const std::string& localLey) {
   const std::string voice = "Sound/chap" + std::to_string(chapter) + "." + std::to_string(StoryLevelPanel::levelStory) +
                             "/" + std::to_string(StoryLevelManager::LevelStory()) + "." + std::to_string(id + 1);
   clip = AudioClip::Load(voice);
-  if (audioSource) audioSource->SetClip(clip);
   letterDelay = LetterDelay(clip ? std::optional<float>(clip->Length()) : std::nullopt, LetterCount(fullText));
 }
 
@@ -95,7 +93,12 @@ void TextController::OnShow() {
 }
 
 Routine TextController::TypeText() {
-  if (audioSource) audioSource->Play();
+  // The line's own player is taken when the line shows, so only lines on screen hold one.
+  if (AudioManager* audio = AudioManager::Instance(); audio && clip && !audioSource) audioSource = audio->NewSoundSource();
+  if (audioSource) {
+    audioSource->SetClip(clip);
+    audioSource->Play();
+  }
   if (!textRef) {
     canSkip = true;
     co_return;
