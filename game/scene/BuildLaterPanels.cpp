@@ -1,19 +1,16 @@
+#include "engine/ui/Button.h"
+#include "game/core/UIManager.h"
 #include "game/home/DailyMissionPanel.h"
 #include "game/home/DailyReward.h"
 #include "game/home/ShopPanel.h"
 #include "game/home/TutorialPanel.h"
 #include "game/home/UnlockItemPanel.h"
-#include "engine/ui/Button.h"
-#include "game/core/UIManager.h"
 #include "game/scene/EditorBuilders.h"
 #include "game/scene/Palette.h"
 #include "game/scene/PanelBuilders.h"
-#include "game/story/ChapterLevelPanel.h"
-#include "game/story/ChapterPanel.h"
 #include "game/story/CreateAvatarPKPanel.h"
 #include "game/story/ResultPKPanel.h"
 #include "game/story/RewardPanel.h"
-#include "game/story/StoryLevelPanel.h"
 
 namespace glimmora {
 namespace {
@@ -56,9 +53,9 @@ void BuildLaterScreens(Node& canvas) {
   BuildCreateAvatarPanel(canvas);
   LaterScreen<CreateAvatarPKPanel>(canvas, "CreateAvatarPKPanel");
   BuildAlbumPanel(canvas);
-  LaterScreen<ChapterPanel>(canvas, "ChapterPanel");
-  LaterScreen<ChapterLevelPanel>(canvas, "ChapterLevelPanel");
-  LaterScreen<StoryLevelPanel>(canvas, "StoryLevelPanel");
+  BuildChapterPanel(canvas);
+  BuildChapterLevelPanel(canvas);
+  BuildStoryLevelPanel(canvas);
   LaterScreen<ResultPKPanel>(canvas, "ResultPKPanel");
   LaterScreen<RewardPanel>(canvas, "RewardPanel");
 }

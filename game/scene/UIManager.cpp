@@ -120,6 +120,16 @@ void UIManager::StartCreateAvatar(std::optional<DataItemAlbum> dataItemAlbum) {
   });
 }
 
+void UIManager::BackToChapterLevelPanel() {
+  ActiveTransitonPanelByFade([this] {
+    Show(StoryLevelPanel(), false);
+    ActiveCreateAvatarPKPanel(false);
+    ActiveResultPKPanel(false);
+    Show(RewardPanel(), false);
+    ActiveChapterLevelPanel(true);
+  });
+}
+
 void UIManager::StartCreateAvatarPK() {
   ActiveTransitonPanel([this] {
     ActiveChapterLevelPanel(false);
@@ -131,7 +141,7 @@ void UIManager::StartCreateAvatarPK() {
   });
 }
 
-void UIManager::ShowReward(float pointCharacter, float pointBot, Outfit dataItemCharacter) {
+void UIManager::ShowReward(float pointCharacter, float pointBot, OutfitRef dataItemCharacter) {
   ActiveTransitonPanelByFade([this, pointCharacter, pointBot, outfit = std::move(dataItemCharacter)] {
     ActiveResultPKPanel(false);
     if (auto* panel = Require(RewardPanel())) panel->Show(pointCharacter, pointBot, outfit);

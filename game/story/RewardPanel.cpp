@@ -4,6 +4,6 @@
 
 namespace glimmora {
 
-void RewardPanel::Show(float, float, const Outfit&) { GetNode().SetActive(true); }
+void RewardPanel::Show(float, float, OutfitRef) { GetNode().SetActive(true); }
 
 }  // namespace glimmora

@@ -9,7 +9,7 @@ namespace glimmora {
 class RewardPanel : public Component {
  public:
   // Shows the reward for the player's and the rival's totals and the player's outfit.
-  void Show(float pointCharacter, float pointBot, const Outfit& dataItemCharacter);
+  void Show(float pointCharacter, float pointBot, OutfitRef dataItemCharacter);
 };
 
 }  // namespace glimmora
