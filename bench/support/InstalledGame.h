@@ -25,7 +25,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/core/SingletonRegistry.h"
 #include "game/core/UIManager.h"
-#include "game/home/LoadingPanel.h"
+#include "game/scene/LoadingPanel.h"
 #include "game/scene/ScreenTree.h"
 
 namespace glimmora::bench {

@@ -1,6 +1,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "game/home/LoadingPanel.h"
+#include "game/scene/LoadingPanel.h"
 #include "game/scene/Palette.h"
 #include "game/scene/PanelBuilders.h"
 

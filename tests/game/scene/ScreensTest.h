@@ -13,7 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/UIManager.h"
-#include "game/home/LoadingPanel.h"
+#include "game/scene/LoadingPanel.h"
 #include "game/scene/ScreenTree.h"
 #include "tests/testkit/GameTest.h"
 

@@ -1,4 +1,4 @@
-#include "game/home/LoadingPanel.h"
+#include "game/scene/LoadingPanel.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
