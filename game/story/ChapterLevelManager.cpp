@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/core/UIManager.h"
-#include "game/home/AudioManager.h"
+#include "game/core/AudioManager.h"
 #include "game/story/ChapterLevelPanel.h"
 #include "game/story/IChapterLevel.h"
 #include "game/story/StoredStoryRecord.h"

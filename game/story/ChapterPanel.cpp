@@ -6,7 +6,7 @@
 #include "engine/io/PrefsStore.h"
 #include "engine/ui/Button.h"
 #include "game/core/UIManager.h"
-#include "game/home/AudioManager.h"
+#include "game/core/AudioManager.h"
 #include "game/story/Chapter.h"
 #include "game/story/ChapterLevelManager.h"
 #include "game/story/LockChapter.h"

@@ -16,9 +16,9 @@
 #include "game/avatar/DataItemManager.h"
 #include "game/core/StaticField.h"
 #include "game/core/UIManager.h"
-#include "game/home/AudioManager.h"
+#include "game/core/AudioManager.h"
 #include "game/story/GroupPartsPoint.h"
-#include "game/story/ItemRecommendController.h"
+#include "game/avatar/ItemRecommendController.h"
 
 namespace glimmora {
 

@@ -16,9 +16,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/NodeId.h"
-#include "game/avatar/DataItemCharacter.h"
+#include "game/core/DataItemCharacter.h"
 #include "game/avatar/SO_DataItem.h"
-#include "game/avatar/TypeItem.h"
+#include "game/core/TypeItem.h"
 #include "game/avatar/TypePoint.h"
 
 namespace glimmora {

@@ -13,7 +13,7 @@
 #include "game/avatar/Character.h"
 #include "game/avatar/SO_DefaultItem.h"
 #include "game/core/GameManager.h"
-#include "game/home/AudioManager.h"
+#include "game/core/AudioManager.h"
 #include "game/home/DataUser.h"
 #include "game/home/TextLocalized.h"
 #include "game/services/IAnalytics.h"

@@ -22,7 +22,7 @@
 #include "game/story/LockChapter.h"
 #include "game/story/PointController.h"
 #include "tests/content/StoryContent.h"
-#include "tests/game/screens/ScreensTest.h"
+#include "tests/game/scene/ScreensTest.h"
 
 namespace glimmora::storytest {
 namespace {

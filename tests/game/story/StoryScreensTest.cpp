@@ -17,7 +17,7 @@
 #include "game/story/StoryLevelManager.h"
 #include "game/story/StoryLevelPanel.h"
 #include "game/story/TextController.h"
-#include "tests/game/screens/ScreensTest.h"
+#include "tests/game/scene/ScreensTest.h"
 
 namespace glimmora {
 namespace {
