@@ -75,7 +75,6 @@ void TextController::GetSpeech(int id, const std::string& localLey) {
   if (textRef) textRef->style.language = TextLocalized::LanguageTag(texts.CurrentLanguage());
   currentText.clear();
   currentText.reserve(fullText.size());  // typing appends without allocating
-  if (textRef) textRef->text.reserve(fullText.size());
   const int chapter = ChapterPanel::levelChapter;
   const std::string voice = "Sound/chap" + std::to_string(chapter) + "." + std::to_string(StoryLevelPanel::levelStory) +
                             "/" + std::to_string(StoryLevelManager::LevelStory()) + "." + std::to_string(id + 1);
@@ -86,7 +85,10 @@ void TextController::GetSpeech(int id, const std::string& localLey) {
 void TextController::OnShow() {
   if (started) return;
   started = true;
-  if (textRef) textRef->text.clear();
+  if (textRef) {
+    textRef->text.clear();
+    textRef->visibleBytes = 0;
+  }
   GetSkin();
   GetNameAndPos();
   typing = StartRoutine(TypeText(), "typing");
@@ -103,15 +105,18 @@ Routine TextController::TypeText() {
     canSkip = true;
     co_return;
   }
+  // The bubble holds the whole line, laid out once, and shows the letters typed so far.
+  textRef->text.assign(fullText);
   std::size_t next = 0;
   while (next < fullText.size()) {
     std::size_t end = next + 1;
     while (end < fullText.size() && IsContinuationByte(fullText[end])) ++end;
     currentText.append(fullText, next, end - next);
-    textRef->text.assign(currentText);
+    textRef->visibleBytes = currentText.size();
     next = end;
     co_await WaitSeconds{letterDelay};
   }
+  textRef->visibleBytes = std::string::npos;
   canSkip = true;
 }
 
@@ -128,7 +133,10 @@ void TextController::OnPress() {
   }
   Stop();
   currentText = fullText;
-  if (textRef) textRef->text.assign(fullText);
+  if (textRef) {
+    textRef->text.assign(fullText);
+    textRef->visibleBytes = std::string::npos;
+  }
   canSkip = true;
   IAnalytics::Main().LogEvent("Voice_Character", {{"Voice_skip", std::to_string(StoryLevelManager::LevelStory())}});
 }
