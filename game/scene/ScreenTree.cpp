@@ -28,7 +28,10 @@
 #include "game/services/AdsManager.h"
 #include "game/services/HouseVideoService.h"
 #include "game/services/MediationUtils.h"
+#include "game/story/ChapterLevelManager.h"
 #include "game/story/ItemRecommendController.h"
+#include "game/story/RewardUnlockManager.h"
+#include "game/story/StoryLevelManager.h"
 
 namespace glimmora {
 namespace {
@@ -80,6 +83,10 @@ void BuildScreenTree(Tree& tree, Vec2 screenPixels) {
     if (auto ranges = AssetLoader::Main().LoadRecord<SO_IDReward>(SO_IDReward::kPath)) unlocks.dataIDReward = std::move(*ranges);
     managers.CreateChild("ItemRecommendController").AddComponent<ItemRecommendController>();
     managers.CreateChild("AlbumManager").AddComponent<AlbumManager>();
+    // The story progress: the stars record is read here, the reward flags while loading.
+    managers.CreateChild("ChapterLevelManager").AddComponent<ChapterLevelManager>();
+    managers.CreateChild("RewardUnlockManager").AddComponent<RewardUnlockManager>();
+    managers.CreateChild("StoryLevelManager").AddComponent<StoryLevelManager>();
     // The video service first: the ads manager picks up the adapter when it starts.
     managers.CreateChild("HouseVideoService").AddComponent<HouseVideoService>();
     managers.CreateChild("MediationUtils").AddComponent<MediationUtils>()._appKey = "glimmora-house";
