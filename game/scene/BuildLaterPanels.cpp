@@ -7,11 +7,9 @@
 #include "game/scene/EditorBuilders.h"
 #include "game/scene/Palette.h"
 #include "game/scene/PanelBuilders.h"
+#include "game/scene/StoryBuilders.h"
 #include "game/story/ChapterLevelPanel.h"
 #include "game/story/ChapterPanel.h"
-#include "game/story/CreateAvatarPKPanel.h"
-#include "game/story/ResultPKPanel.h"
-#include "game/story/RewardPanel.h"
 #include "game/story/StoryLevelPanel.h"
 #include "game/story/UnlockItemPanel.h"
 
@@ -54,13 +52,13 @@ void LaterPopup(Node& canvas, std::string name) {
 
 void BuildLaterScreens(Node& canvas) {
   BuildCreateAvatarPanel(canvas);
-  LaterScreen<CreateAvatarPKPanel>(canvas, "CreateAvatarPKPanel");
+  BuildCreateAvatarPKPanel(canvas);
   BuildAlbumPanel(canvas);
   LaterScreen<ChapterPanel>(canvas, "ChapterPanel");
   LaterScreen<ChapterLevelPanel>(canvas, "ChapterLevelPanel");
   LaterScreen<StoryLevelPanel>(canvas, "StoryLevelPanel");
-  LaterScreen<ResultPKPanel>(canvas, "ResultPKPanel");
-  LaterScreen<RewardPanel>(canvas, "RewardPanel");
+  BuildResultPKPanel(canvas);
+  BuildRewardPanel(canvas);
 }
 
 void BuildLaterPopups(Node& canvas) {

@@ -11,24 +11,11 @@
 #include "game/home/AudioManager.h"
 #include "game/services/PlayEvents.h"
 #include "game/story/ItemRecommendController.h"
-#include "game/story/LevelPlayed.h"
+#include "game/story/StoryLevelManager.h"
 #include "game/story/SubmitPKPanel.h"
 #include "game/story/TopicPanel.h"
 
 namespace glimmora {
-namespace {
-
-// Fades from the duel to the level map.
-void LeaveForLevelMap() {
-  UIManager* ui = UIManager::Instance();
-  if (!ui) return;
-  ui->ActiveTransitonPanelByFade([ui] {
-    ui->ActiveCreateAvatarPKPanel(false);
-    ui->ActiveChapterLevelPanel(true);
-  });
-}
-
-}  // namespace
 
 void CreateAvatarPKPanel::OnCreate() {
   SetUpPostionUI();
@@ -38,10 +25,14 @@ void CreateAvatarPKPanel::OnCreate() {
       if (yesNoPopup) yesNoPopup->GetNode().SetActive(true);
     });
   }
-  if (yesNoPopup) yesNoPopup->_onclickYes = LeaveForLevelMap;
+  if (yesNoPopup) {
+    yesNoPopup->_onclickYes = [] {
+      if (UIManager* ui = UIManager::Instance()) ui->BackToChapterLevelPanel();
+    };
+  }
   if (buttonTopic) {
     buttonTopic->AddListener([this] {
-      if (auto level = LevelPlayed::Load(); level && topicPanel) topicPanel->Show(*level);
+      if (auto level = StoryLevelManager::LoadLevelAsset(); level && topicPanel) topicPanel->Show(*level);
     });
   }
   if (buttonSubmitCreate) {
@@ -61,12 +52,8 @@ void CreateAvatarPKPanel::ReturnToEditor() {
 }
 
 void CreateAvatarPKPanel::StartGame() {
-  std::optional<SO_DataLevel> level = LevelPlayed::Load();
-  if (!level) {
-    // A level without its asset cannot be dressed for: back to the map rather than a dead screen.
-    if (UIManager* ui = UIManager::Instance()) ui->ActiveChapterLevelPanel(true);
-    return;
-  }
+  std::optional<SO_DataLevel> level = StoryLevelManager::LoadLevelAsset();
+  if (!level) return;  // the player is back on the level map
   if (GameManager* game = GameManager::Instance()) {
     game->isCreateMode = false;
     game->isStoryMode = true;

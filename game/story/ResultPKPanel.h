@@ -3,6 +3,7 @@
 // the versus emblem pops in, the effects play and the scoring show starts. Hiding the screen
 // shrinks the emblem back and stops the effects.
 #include "engine/core/Component.h"
+#include "engine/core/Tween.h"
 #include "game/avatar/DataItemCharacter.h"
 
 namespace glimmora {
@@ -10,11 +11,13 @@ namespace glimmora {
 class CharacterPK;
 class Node;
 class PointController;
+class TextLocalized;
 class UiParticles;
 class UiText;
 
 class ResultPKPanel : public Component {
  public:
+  static constexpr const char* kEffectPointPath = "Prefabs/EffectPoint";  // the scoring spark
   static constexpr float kEmblemDelay = 0.5f;
   static constexpr float kEmblemSeconds = 0.5f;
 
@@ -22,6 +25,7 @@ class ResultPKPanel : public Component {
   CharacterPK* bot = nullptr;        // the rival's
   PointController* pointController = nullptr;
   UiText* nameBot = nullptr;
+  TextLocalized* textTopic = nullptr;  // the level's topic over the duel
   UiParticles* effect1 = nullptr;
   UiParticles* effect2 = nullptr;
   Node* vs = nullptr;  // the versus emblem
@@ -32,6 +36,9 @@ class ResultPKPanel : public Component {
 
  protected:
   void OnHide() override;
+
+ private:
+  Tween vsTween;
 };
 
 }  // namespace glimmora

@@ -32,10 +32,7 @@ void SubmitPKPanel::OnCreate() {
 void SubmitPKPanel::ShowResult(Character& character) {
   GetNode().SetActive(true);
   if (buttonSubmit) buttonSubmit->interactable = true;
-  if (frameAvatar) {
-    character.GetNode().SetParent(*frameAvatar);
-    character.GetNode().localPosition = {};
-  }
+  if (frameAvatar) character.GetNode().SetParent(*frameAvatar);
   dataItemCharacter = character.dataItemCharacters;
 }
 
