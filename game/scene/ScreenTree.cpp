@@ -26,6 +26,7 @@
 #include "game/scene/Palette.h"
 #include "game/scene/PanelBuilders.h"
 #include "game/scene/StoryBuilders.h"
+#include "game/scene/StoryPrefabs.h"
 #include "game/services/AdsManager.h"
 #include "game/services/HouseVideoService.h"
 #include "game/services/MediationUtils.h"
@@ -68,6 +69,7 @@ void BuildScreenTree(Tree& tree, Vec2 screenPixels) {
     RegisterGemPrefab();
     RegisterEditorPrefabs();
     RegisterStoryPrefabs();
+    RegisterDuelPrefabs();
     Node& managers = tree.CreateNode("Managers");
     // GameManager chooses the language when it is created, before any text is localized.
     managers.CreateChild("GameManager").AddComponent<GameManager>();

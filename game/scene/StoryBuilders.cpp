@@ -26,7 +26,7 @@ void BuildEffectPoint(Node& root) {
 
 }  // namespace
 
-void RegisterStoryPrefabs() {
+void RegisterDuelPrefabs() {
   PrefabLibrary::Register(ResultPKPanel::kEffectPointPath, Prefab("EffectPoint", BuildEffectPoint));
 }
 

@@ -22,7 +22,7 @@ void BuildResultPKPanel(Node& canvas);
 // The result screen with the star show, the bottom buttons and its own save screen.
 void BuildRewardPanel(Node& canvas);
 // The scoring spark, under ResultPKPanel::kEffectPointPath.
-void RegisterStoryPrefabs();
+void RegisterDuelPrefabs();
 
 // Star-shaped glitter played from a script (never on showing): sparks, confetti, fireworks.
 struct StarBurstSpec {

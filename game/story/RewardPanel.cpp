@@ -125,7 +125,12 @@ void RewardPanel::NextLevel() {
       clickTutorial = nullptr;
       once();
     }
-    ui->ActiveChapterLevelPanel(true);
+    // A chapter lock that can open now is shown opening on the chapter screen.
+    if (ChapterPanel::CheckUnlockNewLevel()) {
+      ui->ActiveChapterPanel(true);
+    } else {
+      ui->ActiveChapterLevelPanel(true);
+    }
   });
 }
 
