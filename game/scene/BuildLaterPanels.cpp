@@ -4,6 +4,7 @@
 #include "game/home/TutorialPanel.h"
 #include "engine/ui/Button.h"
 #include "game/core/UIManager.h"
+#include "game/scene/BuildRewardUnlockPanel.h"
 #include "game/scene/EditorBuilders.h"
 #include "game/scene/Palette.h"
 #include "game/scene/PanelBuilders.h"
@@ -13,7 +14,6 @@
 #include "game/story/ResultPKPanel.h"
 #include "game/story/RewardPanel.h"
 #include "game/story/StoryLevelPanel.h"
-#include "game/story/UnlockItemPanel.h"
 
 namespace glimmora {
 namespace {
@@ -61,6 +61,7 @@ void BuildLaterScreens(Node& canvas) {
   LaterScreen<StoryLevelPanel>(canvas, "StoryLevelPanel");
   LaterScreen<ResultPKPanel>(canvas, "ResultPKPanel");
   LaterScreen<RewardPanel>(canvas, "RewardPanel");
+  BuildRewardUnlockPanel(canvas);
 }
 
 void BuildLaterPopups(Node& canvas) {
@@ -69,7 +70,7 @@ void BuildLaterPopups(Node& canvas) {
   LaterPopup<ShopPanel>(canvas, "ShopPanel");
   BuildSettingPanel(canvas);
   LaterPopup<DailyMissionPanel>(canvas, "DailyMissionPanel");
-  LaterPopup<UnlockItemPanel>(canvas, "UnlockItemPanel");
+  BuildUnlockItemPanel(canvas);
 }
 
 void BuildTutorialPanel(Node& canvas) {

@@ -19,6 +19,7 @@ class NotiPanel;
 class RatePanel;
 class SettingPanel;
 class TransitionPanel;
+class UnlockItemPanel;
 
 HomePanel& BuildHomePanel(Node& canvas);
 LoadingPanel& BuildLoadingPanel(Node& canvas);
@@ -33,6 +34,8 @@ void BuildCreateAvatarPanel(Node& canvas);
 void BuildAlbumPanel(Node& canvas);
 // The player profile popup.
 void BuildInforPanel(Node& canvas);
+// The showcase of newly unlocked pieces.
+UnlockItemPanel& BuildUnlockItemPanel(Node& canvas);
 
 // The screens and popups whose content arrives with their subsystems: each is its panel's
 // node with the panel's component (popups with their backdrop and board), hidden.
