@@ -26,7 +26,7 @@
 #include "game/story/ResultPKPanel.h"
 #include "game/story/RewardPanel.h"
 #include "game/story/StoryLevelPanel.h"
-#include "game/story/UnlockItemPanel.h"
+#include "game/home/UnlockItemPanel.h"
 
 namespace glimmora {
 namespace {

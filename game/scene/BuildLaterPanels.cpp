@@ -4,11 +4,12 @@
 #include "game/home/TutorialPanel.h"
 #include "engine/ui/Button.h"
 #include "game/core/UIManager.h"
+#include "game/scene/BuildRewardUnlockPanel.h"
 #include "game/scene/EditorBuilders.h"
 #include "game/scene/Palette.h"
 #include "game/scene/PanelBuilders.h"
 #include "game/scene/StoryBuilders.h"
-#include "game/story/UnlockItemPanel.h"
+#include "game/story/RewardPanel.h"
 
 namespace glimmora {
 namespace {
@@ -39,7 +40,8 @@ void BuildLaterScreens(Node& canvas) {
   BuildChapterLevelPanel(canvas);
   BuildStoryLevelPanel(canvas);
   BuildResultPKPanel(canvas);
-  BuildRewardPanel(canvas);
+  // The chest opens over the result screen.
+  BuildRewardPanel(canvas).rewardUnlockPanel = &BuildRewardUnlockPanel(canvas);
 }
 
 void BuildLaterPopups(Node& canvas) {
@@ -48,7 +50,7 @@ void BuildLaterPopups(Node& canvas) {
   LaterPopup<ShopPanel>(canvas, "ShopPanel");
   BuildSettingPanel(canvas);
   LaterPopup<DailyMissionPanel>(canvas, "DailyMissionPanel");
-  LaterPopup<UnlockItemPanel>(canvas, "UnlockItemPanel");
+  BuildUnlockItemPanel(canvas);
 }
 
 void BuildTutorialPanel(Node& canvas) {

@@ -32,6 +32,8 @@
 #include "game/services/MediationUtils.h"
 #include "game/story/ChapterLevelManager.h"
 #include "game/story/ItemRecommendController.h"
+#include "game/story/OpenChestController.h"
+#include "game/story/RewardController.h"
 #include "game/story/RewardUnlockManager.h"
 #include "game/story/StoryLevelManager.h"
 
@@ -86,6 +88,8 @@ void BuildScreenTree(Tree& tree, Vec2 screenPixels) {
     UnlockItemManager& unlocks = managers.CreateChild("UnlockItemManager").AddComponent<UnlockItemManager>();
     if (auto ranges = AssetLoader::Main().LoadRecord<SO_IDReward>(SO_IDReward::kPath)) unlocks.dataIDReward = std::move(*ranges);
     managers.CreateChild("ItemRecommendController").AddComponent<ItemRecommendController>();
+    managers.CreateChild("RewardController").AddComponent<RewardController>();
+    managers.CreateChild("OpenChestController").AddComponent<OpenChestController>();
     managers.CreateChild("AlbumManager").AddComponent<AlbumManager>();
     // The story progress: the stars record is read here, the reward flags while loading.
     managers.CreateChild("ChapterLevelManager").AddComponent<ChapterLevelManager>();

@@ -21,7 +21,7 @@
 #include "game/story/ResultPKPanel.h"
 #include "game/story/RewardPanel.h"
 #include "game/story/StoryLevelPanel.h"
-#include "game/story/UnlockItemPanel.h"
+#include "game/home/UnlockItemPanel.h"
 #include "tests/game/screens/ScreensTest.h"
 
 namespace glimmora {
