@@ -40,8 +40,8 @@ void BuildLaterScreens(Node& canvas) {
   BuildChapterLevelPanel(canvas);
   BuildStoryLevelPanel(canvas);
   BuildResultPKPanel(canvas);
-  // The chest opens over the result screen.
-  BuildRewardPanel(canvas).rewardUnlockPanel = &BuildRewardUnlockPanel(canvas);
+  RewardPanel& result = BuildRewardPanel(canvas);
+  result.rewardUnlockPanel = &BuildRewardUnlockPanel(canvas);  // the chest opens over the result
 }
 
 void BuildLaterPopups(Node& canvas) {
