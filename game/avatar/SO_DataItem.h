@@ -22,12 +22,17 @@ struct SO_DataItem {
   int cost = 0;
   std::vector<PointEntry> PointDictionary;
 
+  // The piece's points in `type`, or none when the map has no entry for it.
+  const float* FindPoint(TypePoint type) const {
+    for (const PointEntry& entry : PointDictionary) {
+      if (entry.typePoint == type) return &entry.point;
+    }
+    return nullptr;
+  }
   // The piece's points in `type`, 0 when the map has no entry for it.
   float Point(TypePoint type) const {
-    for (const PointEntry& entry : PointDictionary) {
-      if (entry.typePoint == type) return entry.point;
-    }
-    return 0;
+    const float* point = FindPoint(type);
+    return point ? *point : 0;
   }
 };
 GLIMMORA_RECORD(SO_DataItem, typeReceive, cost, PointDictionary)

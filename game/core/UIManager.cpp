@@ -141,7 +141,7 @@ void UIManager::StartCreateAvatarPK() {
   });
 }
 
-void UIManager::ShowReward(float pointCharacter, float pointBot, Outfit dataItemCharacter) {
+void UIManager::ShowReward(float pointCharacter, float pointBot, OutfitRef dataItemCharacter) {
   ActiveTransitonPanelByFade([this, pointCharacter, pointBot, outfit = std::move(dataItemCharacter)] {
     ActiveResultPKPanel(false);
     if (auto* panel = Require(RewardPanel())) panel->Show(pointCharacter, pointBot, outfit);

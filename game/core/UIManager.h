@@ -98,8 +98,8 @@ class UIManager : public SingletonDontDestroy<UIManager> {
   void BackToChapterLevelPanel();
   // Slide into the duel of the level being played, after its dialogue.
   void StartCreateAvatarPK();
-  // Fade from the versus screen to the level reward.
-  void ShowReward(float pointCharacter, float pointBot, Outfit dataItemCharacter);
+  // Fade from the versus screen to the level reward of the duel outfit (the list itself).
+  void ShowReward(float pointCharacter, float pointBot, OutfitRef dataItemCharacter);
 
   // Width and height of the root canvas in canvas units.
   Vec2 GetSizeCanvas();

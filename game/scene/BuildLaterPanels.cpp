@@ -8,33 +8,12 @@
 #include "game/scene/EditorBuilders.h"
 #include "game/scene/Palette.h"
 #include "game/scene/PanelBuilders.h"
-#include "game/story/ChapterLevelPanel.h"
-#include "game/story/ChapterPanel.h"
-#include "game/story/CreateAvatarPKPanel.h"
-#include "game/story/ResultPKPanel.h"
-#include "game/story/RewardPanel.h"
-#include "game/story/StoryLevelPanel.h"
+#include "game/scene/StoryBuilders.h"
 
 namespace glimmora {
 namespace {
 
 constexpr Vec2 kTop{0.5f, 0};
-
-// A screen whose content arrives with its subsystem: for now it says so and offers the way home,
-// so a player who opens it is never stuck.
-template <class T>
-void LaterScreen(Node& canvas, std::string name) {
-  Node& node = AddRect(canvas, std::move(name), kFillParent);
-  node.AddComponent<T>();
-  AddImage(AddRect(node, "background", kFillParent), {.sprite = LoadSprite("ui/bg_home"), .raycastTarget = true});
-  AddText(AddRect(node, "textComing", {.size = {900, 200}}),
-          {.localizationKey = "Coming soon!", .style = TitleStyle(90, palette::kPinkDeep)});
-  Button& home = AddRoundIconButton(node, "buttonHome", {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .position = {100, 120}, .size = {140, 140}}, "ui/icon_home");
-  home.AddListener([] {
-    if (UIManager* ui = UIManager::Instance()) ui->BackToHomePanel();
-  });
-  node.SetActive(false);
-}
 
 // Where the popups' boards sit until their content decides.
 constexpr RectSpec kPopupBoard{.size = {920, 1200}};
@@ -54,13 +33,13 @@ void LaterPopup(Node& canvas, std::string name) {
 
 void BuildLaterScreens(Node& canvas) {
   BuildCreateAvatarPanel(canvas);
-  LaterScreen<CreateAvatarPKPanel>(canvas, "CreateAvatarPKPanel");
+  BuildCreateAvatarPKPanel(canvas);
   BuildAlbumPanel(canvas);
-  LaterScreen<ChapterPanel>(canvas, "ChapterPanel");
-  LaterScreen<ChapterLevelPanel>(canvas, "ChapterLevelPanel");
-  LaterScreen<StoryLevelPanel>(canvas, "StoryLevelPanel");
-  LaterScreen<ResultPKPanel>(canvas, "ResultPKPanel");
-  LaterScreen<RewardPanel>(canvas, "RewardPanel");
+  BuildChapterPanel(canvas);
+  BuildChapterLevelPanel(canvas);
+  BuildStoryLevelPanel(canvas);
+  BuildResultPKPanel(canvas);
+  BuildRewardPanel(canvas);
   BuildRewardUnlockPanel(canvas);
 }
 

@@ -25,6 +25,8 @@
 #include "game/scene/GemPrefab.h"
 #include "game/scene/Palette.h"
 #include "game/scene/PanelBuilders.h"
+#include "game/scene/StoryBuilders.h"
+#include "game/scene/StoryPrefabs.h"
 #include "game/services/AdsManager.h"
 #include "game/services/HouseVideoService.h"
 #include "game/services/MediationUtils.h"
@@ -68,6 +70,8 @@ void BuildScreenTree(Tree& tree, Vec2 screenPixels) {
     // Templates first: managers and screens look theirs up as they are created.
     RegisterGemPrefab();
     RegisterEditorPrefabs();
+    RegisterStoryPrefabs();
+    RegisterDuelPrefabs();
     Node& managers = tree.CreateNode("Managers");
     // GameManager chooses the language when it is created, before any text is localized.
     managers.CreateChild("GameManager").AddComponent<GameManager>();
