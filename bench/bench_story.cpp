@@ -8,7 +8,7 @@
 
 #include "bench/support/AllocationCounter.h"
 #include "bench/support/InstalledGame.h"
-#include "engine/core/FixedStepDriver.h"
+#include "engine/host/FixedStepDriver.h"
 #include "engine/ui/UiText.h"
 #include "game/story/ChapterLevelManager.h"
 #include "game/story/ChapterPanel.h"
@@ -28,13 +28,13 @@ struct Game : bench::InstalledGame {
   Game() : InstalledGame(true) {
     LoadingPanel::loadingDone = false;
     BuildScreenTree(*tree, bench::kBenchScreen);
-    FixedStepDriver(*tree).Seconds(3);
+    FixedStepDriver(*host).Seconds(3);
     ChapterPanel::levelChapter = 1;
     StoryLevelPanel::levelStory = 1;
   }
   double TimedFrame() {
     const Clock::time_point start = Clock::now();
-    tree->RunFrame(FixedStepDriver::kDefaultStep);
+    host->RunFrame(FixedStepDriver::kDefaultStep);
     return Seconds(Clock::now() - start);
   }
   // Chapter 1 level 1's dialogue on screen, its lines typing a letter a frame.
@@ -43,7 +43,7 @@ struct Game : bench::InstalledGame {
     StoryLevelManager::Instance()->LoadStory(0, 1);
     Story& story = *UIManager::Instance()->StoryLevelPanel()->GetNode().FindComponentInChildren<Story>();
     for (TextController* line : story.ListText) line->letterDelay = FixedStepDriver::kDefaultStep * 0.999f;
-    FixedStepDriver(*tree).Seconds(Story::kOpeningDelay + 0.05);
+    FixedStepDriver(*host).Seconds(Story::kOpeningDelay + 0.05);
     return story;
   }
 };
@@ -90,7 +90,7 @@ void BM_LoadDialogueScene(benchmark::State& state) {
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
     StoryLevelManager::Instance()->LoadStory(0, 1);
-    game.tree->RunFrame(FixedStepDriver::kDefaultStep);
+    game.host->RunFrame(FixedStepDriver::kDefaultStep);
     state.SetIterationTime(Seconds(Clock::now() - start));
   }
   state.counters["log_errors"] = game.log.CountErrors();
@@ -104,7 +104,7 @@ void BM_LoadLevelMap(benchmark::State& state) {
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
     ChapterLevelManager::Instance()->LoadChapterLevel(0);
-    game.tree->RunFrame(FixedStepDriver::kDefaultStep);
+    game.host->RunFrame(FixedStepDriver::kDefaultStep);
     state.SetIterationTime(Seconds(Clock::now() - start));
   }
   state.counters["log_errors"] = game.log.CountErrors();

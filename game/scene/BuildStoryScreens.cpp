@@ -37,7 +37,7 @@ Chapter& AddChapterCard(Node& parent, int number, float top) {
   Node& medal = AddRect(node, "medal", {.anchorMin = {0, 1}, .anchorMax = {0, 1}, .position = {120, -100}, .size = {130, 130}});
   AddImage(medal, {.sprite = LoadSprite("story/level_on")});
   AddText(AddRect(medal, "textName", {.position = {0, -6}, .size = {110, 100}}),
-          {.text = std::to_string(number), .style = TitleStyle(72, palette::kPinkDeep)});
+          {.text = std::to_string(number), .style = TitleStyle(72, palette::kPlum)});
   Node& stars = AddRect(node, "stars", {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 0.5f}, .position = {-50, -96}, .size = {250, 84}});
   AddImage(stars, {.sprite = SlicedSprite("ui/pill_star", {44, 40, 44, 40}), .type = UiImage::Type::Sliced});
   AddImage(AddRect(stars, "icon", {.anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .position = {40, -3}, .size = {64, 64}}),
@@ -91,7 +91,7 @@ void BuildChapterLevelPanel(Node& canvas) {
 void BuildStoryLevelPanel(Node& canvas) {
   Node& node = AddRect(canvas, "StoryLevelPanel", kFillParent);
   StoryLevelPanel& panel = node.AddComponent<StoryLevelPanel>();
-  AddImage(AddRect(node, "background", kFillParent), {.color = Hex(0xF3E8FF)});
+  // The scene is loaded under the back button; it brings its own background.
   panel.buttonBack = &AddBackButton(node);
   node.SetActive(false);
 }

@@ -116,13 +116,13 @@ void BuildLevelMap(Node& root, int chapter) {
           {.text = std::to_string(chapter), .style = TitleStyle(70, palette::kPinkDeep)});
 }
 
-// The speaker's view: the avatar's skeleton at 0.8 (864 × 1296 canvas units), outfit-less until
-// its line shows.
+// The speaker's view: the avatar's skeleton at kSpeakerScale, outfit-less until its line shows.
+constexpr float kSpeakerScale = 0.9f;
 Character& AddSpeaker(Node& place) {
-  Node& node = AddRect(place, "character", {.size = {AvatarArt::kArtboardWidth * 0.8f, AvatarArt::kArtboardHeight * 0.8f}});
+  Node& node = AddRect(place, "character", {.size = {AvatarArt::kArtboardWidth * kSpeakerScale, AvatarArt::kArtboardHeight * kSpeakerScale}});
   Character& character = node.AddComponent<Character>();
   SkeletonView& view = node.AddComponent<SkeletonView>();
-  view.skeletonScale = 0.8f;
+  view.skeletonScale = kSpeakerScale;
   character.skeletonView = &view;
   return character;
 }
@@ -133,8 +133,9 @@ void AddLine(Node& scene, int number, TypeCharacter speaker) {
   TextController& line = node.AddComponent<TextController>();
   line.typeCharacter = speaker;
   const bool player = speaker == TypeCharacter::Player;
-  line.posPlayer = &AddRect(node, "posPlayer", {.anchorMin = kTopLeft, .anchorMax = kTopLeft, .position = {330, 1010}, .size = {0, 0}});
-  line.posBot = &AddRect(node, "posBot", {.anchorMin = kTopLeft, .anchorMax = kTopLeft, .position = {750, 1010}, .size = {0, 0}});
+  // The speakers stand left (the player) and right (everyone else), knees behind the bubble.
+  line.posPlayer = &AddRect(node, "posPlayer", {.anchorMin = kTopLeft, .anchorMax = kTopLeft, .position = {330, 960}, .size = {0, 0}});
+  line.posBot = &AddRect(node, "posBot", {.anchorMin = kTopLeft, .anchorMax = kTopLeft, .position = {750, 960}, .size = {0, 0}});
   line.character = &AddSpeaker(*line.posBot);
   const Sprite* fed = LoadSprite("Story/Fed");
   Node& picture = AddRect(*line.posBot, "Fed", {.size = {700, 1050}});
@@ -143,9 +144,6 @@ void AddLine(Node& scene, int number, TypeCharacter speaker) {
   line.Fed = &picture;
 
   Node& bubble = AddRect(node, "bubble", {.anchorMin = kBottom, .anchorMax = kBottom, .position = {0, -300}, .size = {1000, 400}});
-  Node& tail = AddRect(bubble, "tail", {.anchorMin = kTop, .anchorMax = kTop, .position = {player ? -260.0f : 260.0f, -28}, .size = {120, 100}});
-  AddImage(tail, {.sprite = LoadSprite("story/bubble_tail")});
-  if (!player) tail.localScale = {-1, 1, 1};
   AddImage(bubble, {.sprite = SlicedSprite("story/bubble", {80, 80, 80, 80}), .type = UiImage::Type::Sliced});
   TextStyle body = BodyStyle(50);
   body.horizontalAlign = HorizontalAlign::Left;
@@ -171,12 +169,19 @@ void BuildStoryScene(Node& root, int chapter, int level) {
   // The story background piece, drawn as the avatar draws it, large enough to cover the screen.
   Node& background = AddRect(root, "background", {.size = {0, 0}});
   AvatarArt* art = AvatarArt::Loaded();
-  const std::string skin = "bgstory/bgstory_" + std::to_string(scene.background);
-  if (const Skin* piece = art && art->data ? art->data->FindSkin(skin) : nullptr) {
+  // Background pieces have no colour variants: their skin is "bgstory/bgstory_<id>/bgstory_<id>",
+  // or the short form "bgstory/bgstory_<id>".
+  const std::string piece = "bgstory_" + std::to_string(scene.background);
+  const Skin* skin = nullptr;
+  if (art && art->data) {
+    skin = art->data->FindSkin("bgstory/" + piece + "/" + piece);
+    if (!skin) skin = art->data->FindSkin("bgstory/" + piece);
+  }
+  if (skin) {
     SkeletonView& view = background.AddComponent<SkeletonView>();
     view.skeletonScale = 1.2f;
     view.SetSkeleton(art->data, art->atlas);
-    view.ShowSkin(*piece);
+    view.ShowSkin(*skin);
   }
   for (std::size_t i = 0; i < scene.lines.size(); ++i) AddLine(root, static_cast<int>(i) + 1, scene.lines[i].typeCharacter);
 
