@@ -47,7 +47,9 @@ TopicPanel& BuildTopicPanel(Node& parent) {
   topic.textIntroduce = &AddLocalizedText(AddRect(board, "textIntroduce", {.anchorMin = kTop, .anchorMax = kTop, .pivot = {0.5f, 0}, .position = {0, 1000}, .size = {800, 250}}),
                                           BodyStyle(46));
   topic.buttonOK = &AddButton(board, "buttonOK", {.anchorMin = kBottom, .anchorMax = kBottom, .position = {0, -120}, .size = {380, 150}},
-                              {.sprite = SlicedSprite("ui/button_pink", {64, 40, 64, 48}), .labelKey = "OK", .labelOutline = palette::kPinkDeep, .labelSize = 62});
+                              {.sprite = SlicedSprite("ui/button_pink", {64, 40, 64, 48})});
+  AddImage(AddRect(topic.buttonOK->GetNode(), "icon", {.position = {0, -6}, .size = {96, 96}}),
+           {.sprite = LoadSprite("story/icon_ok"), .color = palette::kWhite, .preserveAspect = true});
   topic.buttonExit = &AddButton(board, "buttonExit", {.anchorMin = {1, 0}, .anchorMax = {1, 0}, .position = {-60, 60}, .size = {112, 112}},
                                 {.sprite = LoadSprite("ui/button_close")});
   return topic;
@@ -59,7 +61,7 @@ SubmitPKPanel& BuildSubmitPKPanel(Node& parent, Vec2 card) {
   SubmitPKPanel& submit = node.AddComponent<SubmitPKPanel>();
   AddImage(AddRect(node, "background", kFillParent), {.sprite = LoadSprite("story/bg_submit"), .raycastTarget = true});
   AddText(AddRect(node, "title", {.anchorMin = kTop, .anchorMax = kTop, .position = {0, 150}, .size = {900, 130}}),
-          {.localizationKey = "Ready to duel?", .style = TitleStyle(84, palette::kPinkDeep)});
+          {.localizationKey = "Looking fabulous!", .style = TitleStyle(84, palette::kPinkDeep)});
   Node& frame = AddRect(node, "frame", {.anchorMin = kTop, .anchorMax = kTop, .pivot = {0.5f, 0}, .position = {0, 280}, .size = {card.x * 1.12f + 48, card.y * 1.12f + 48}});
   Node& window = AddRect(frame, "window", {.size = card * 1.12f});
   window.AddComponent<RectMask>();
@@ -71,7 +73,7 @@ SubmitPKPanel& BuildSubmitPKPanel(Node& parent, Vec2 card) {
   AddImage(AddRect(frame, "border", kFillParent), {.sprite = SlicedSprite("ui/frame_avatar", {48, 48, 48, 48}), .type = UiImage::Type::Sliced});
   submit.buttonBack = &AddRoundIconButton(node, "buttonBack", {.anchorMin = kBottom, .anchorMax = kBottom, .position = {-300, -230}, .size = {170, 170}}, "ui/icon_back");
   submit.buttonSubmit = &AddButton(node, "buttonSubmit", {.anchorMin = kBottom, .anchorMax = kBottom, .position = {90, -230}, .size = {480, 170}},
-                                   {.sprite = SlicedSprite("ui/button_pink", {64, 40, 64, 48}), .labelKey = "Duel!", .labelOutline = palette::kPinkDeep, .labelSize = 68});
+                                   {.sprite = SlicedSprite("ui/button_pink", {64, 40, 64, 48}), .labelKey = "Done", .labelOutline = palette::kPinkDeep, .labelSize = 68});
   node.SetActive(false);
   return submit;
 }
@@ -81,7 +83,7 @@ SubmitPKPanel& BuildSubmitPKPanel(Node& parent, Vec2 card) {
 void BuildCreateAvatarPKPanel(Node& canvas) {
   Node& node = AddRect(canvas, "CreateAvatarPKPanel", kFillParent);
   CreateAvatarPKPanel& panel = node.AddComponent<CreateAvatarPKPanel>();
-  const EditorBody body = BuildEditorBody(node, "buttonSubmitCreate", "Leave this duel?");
+  const EditorBody body = BuildEditorBody(node, "buttonSubmitCreate", "Leave without saving your avatar?");
   TakeEditorBody(panel, body);
   panel.buttonSubmitCreate = body.buttonSubmit;
   panel.buttonTopic = &AddRoundIconButton(*body.controls, "buttonTopic", {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .position = {100, 270}, .size = {140, 140}}, "story/icon_topic");

@@ -9,6 +9,7 @@
 #include "game/scene/Palette.h"
 #include "game/scene/PanelBuilders.h"
 #include "game/scene/StoryBuilders.h"
+#include "game/story/RewardPanel.h"
 
 namespace glimmora {
 namespace {
@@ -39,8 +40,8 @@ void BuildLaterScreens(Node& canvas) {
   BuildChapterLevelPanel(canvas);
   BuildStoryLevelPanel(canvas);
   BuildResultPKPanel(canvas);
-  BuildRewardPanel(canvas);
-  BuildRewardUnlockPanel(canvas);
+  // The chest opens over the result screen.
+  BuildRewardPanel(canvas).rewardUnlockPanel = &BuildRewardUnlockPanel(canvas);
 }
 
 void BuildLaterPopups(Node& canvas) {

@@ -79,9 +79,9 @@ void BuildResultPKPanel(Node& canvas) {
   panel.bot = rival.character;
 
   constexpr float kNameTop = kCardTop + AvatarArt::kArtboardHeight * kAvatarScale + 90;
-  Node& you = AddRect(node, "namePlayer", {.anchorMin = kTop, .anchorMax = kTop, .position = {-kSideOffset, kNameTop}, .size = {400, 130}});
+  Node& you = AddRect(node, "namePlayerPlate", {.anchorMin = kTop, .anchorMax = kTop, .position = {-kSideOffset, kNameTop}, .size = {400, 130}});
   AddImage(you, {.sprite = LoadSprite("story/name_plate_pink"), .preserveAspect = true});
-  AddText(AddRect(you, "text", {.position = {0, -4}, .size = {320, 90}}), {.localizationKey = "You", .style = TitleStyle(60, palette::kPinkDeep)});
+  panel.namePlayer = &AddText(AddRect(you, "namePlayer", {.position = {0, -4}, .size = {320, 90}}), {.style = TitleStyle(60, palette::kPinkDeep)});
   Node& rivalName = AddRect(node, "nameBotPlate", {.anchorMin = kTop, .anchorMax = kTop, .position = {kSideOffset, kNameTop}, .size = {400, 130}});
   AddImage(rivalName, {.sprite = LoadSprite("story/name_plate_lilac"), .preserveAspect = true});
   panel.nameBot = &AddText(AddRect(rivalName, "nameBot", {.position = {0, -4}, .size = {320, 90}}), {.style = TitleStyle(60, palette::kLilacDeep)});

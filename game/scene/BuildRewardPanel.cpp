@@ -58,8 +58,8 @@ StarController& BuildStarShow(Node& node) {
   StarController& stars = holder.AddComponent<StarController>();
   stars.ListStarRewards = {&BuildStar(holder, 1, {-280, 430}, 240), &BuildStar(holder, 2, {0, 370}, 300),
                            &BuildStar(holder, 3, {280, 430}, 240)};
-  stars.WinnerEffect = &BuildBanner(holder, "WinnerEffect", "story/banner_win", "You win!", palette::kPinkDeep);
-  stars.LoserEffect = &BuildBanner(holder, "LoserEffect", "story/banner_lose", "So close!", palette::kLilacDeep);
+  stars.WinnerEffect = &BuildBanner(holder, "WinnerEffect", "story/banner_win", "Looking fabulous!", palette::kPinkDeep);
+  stars.LoserEffect = &BuildBanner(holder, "LoserEffect", "story/banner_lose", "TRY AGAIN", palette::kLilacDeep);
   Node& fireworks = AddRect(holder, "firework", {.anchorMin = kTop, .anchorMax = kTop, .position = {0, 420}, .size = {0, 0}});
   UiParticles& firework = AddStarBurst(
       fireworks, {.bursts = {{.time = 0, .count = 40}, {.time = 0.5f, .count = 34}, {.time = 1.0f, .count = 40}}, .duration = 2,
@@ -72,7 +72,7 @@ StarController& BuildStarShow(Node& node) {
 
 }  // namespace
 
-void BuildRewardPanel(Node& canvas) {
+RewardPanel& BuildRewardPanel(Node& canvas) {
   Node& node = AddRect(canvas, "RewardPanel", kFillParent);
   RewardPanel& panel = node.AddComponent<RewardPanel>();
   AddImage(AddRect(node, "background", kFillParent), {.sprite = LoadSprite("story/bg_result"), .raycastTarget = true});
@@ -93,6 +93,7 @@ void BuildRewardPanel(Node& canvas) {
 
   panel.saveAvatarPanel = &BuildSaveAvatarPanel(node);
   node.SetActive(false);
+  return panel;
 }
 
 }  // namespace glimmora

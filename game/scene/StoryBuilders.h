@@ -13,6 +13,7 @@
 
 namespace glimmora {
 
+class RewardPanel;
 class TextLocalized;
 
 // The duel editor, its topic card and its confirmation.
@@ -20,7 +21,7 @@ void BuildCreateAvatarPKPanel(Node& canvas);
 // The versus screen with its scoring show.
 void BuildResultPKPanel(Node& canvas);
 // The result screen with the star show, the bottom buttons and its own save screen.
-void BuildRewardPanel(Node& canvas);
+RewardPanel& BuildRewardPanel(Node& canvas);
 // The scoring spark, under ResultPKPanel::kEffectPointPath.
 void RegisterDuelPrefabs();
 

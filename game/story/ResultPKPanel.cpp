@@ -8,6 +8,7 @@
 #include "engine/ui/UiText.h"
 #include "game/avatar/CharacterPK.h"
 #include "game/home/AudioManager.h"
+#include "game/home/DataUser.h"
 #include "game/story/StoryLevelManager.h"
 #include "game/home/TextLocalized.h"
 #include "game/story/PointController.h"
@@ -20,6 +21,7 @@ void ResultPKPanel::ShowResult(OutfitRef dataItemCharacter) {
   if (!level) return;  // the player is back on the level map
   GetNode().SetActive(true);
   if (nameBot) nameBot->text = level->nameBot;
+  if (namePlayer) namePlayer->text = DataUser::NAME_PLAYER();
   if (textTopic) {
     textTopic->SetTextLocalize(TopicPanel::TopicKey());
     textTopic->Localize();

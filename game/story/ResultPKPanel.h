@@ -25,6 +25,7 @@ class ResultPKPanel : public Component {
   CharacterPK* bot = nullptr;        // the rival's
   PointController* pointController = nullptr;
   UiText* nameBot = nullptr;
+  UiText* namePlayer = nullptr;  // the player's profile name
   TextLocalized* textTopic = nullptr;  // the level's topic over the duel
   UiParticles* effect1 = nullptr;
   UiParticles* effect2 = nullptr;

@@ -20,6 +20,7 @@
 #include "game/story/ChapterLevelManager.h"
 #include "game/story/ChapterPanel.h"
 #include "game/story/IChapterLevel.h"
+#include "game/story/RewardUnlockPanel.h"
 #include "game/story/StarController.h"
 #include "game/story/StoryLevelManager.h"
 #include "game/story/StoryLevelPanel.h"
@@ -98,9 +99,13 @@ void RewardPanel::RecordResult(int starWin) {
                                             {"star", std::to_string(starWin)}});
 }
 
-void RewardPanel::OpenChest(int) {
-  // The level's reward chest arrives with its screen; until then the rewards are done at once.
-  RxManager::DoneUnlockReward.Publish(true);
+void RewardPanel::OpenChest(int starWin) {
+  if (rewardUnlockPanel) {
+    rewardUnlockPanel->Show(starWin);
+  } else {
+    // Without a chest there is nothing to collect: the rewards are done at once.
+    RxManager::DoneUnlockReward.Publish(true);
+  }
 }
 
 void RewardPanel::ShowBottom() {

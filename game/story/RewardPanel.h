@@ -14,6 +14,7 @@ namespace glimmora {
 class Button;
 class CharacterReward;
 class Node;
+class RewardUnlockPanel;
 class SaveAvatarPanel;
 class StarController;
 
@@ -26,6 +27,7 @@ class RewardPanel : public Component {
 
   CharacterReward* character = nullptr;
   StarController* starController = nullptr;
+  RewardUnlockPanel* rewardUnlockPanel = nullptr;  // the level's reward chest
   SaveAvatarPanel* saveAvatarPanel = nullptr;
   Button* buttonHome = nullptr;
   Button* buttonNextLevel = nullptr;  // its label is the first text under it

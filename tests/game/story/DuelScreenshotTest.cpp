@@ -1,7 +1,5 @@
 // The duel's screens as a player sees them: the topic card, the duel editor, the versus screen
 // in the middle of the scoring and the result with its stars.
-#include <string>
-
 #include "tests/game/story/DuelScreensTest.h"
 
 namespace glimmora {
@@ -26,10 +24,7 @@ TEST_F(DuelScreenshots, TopicEditorVersusAndResult) {
   Shoot("result_stars");
   Seconds(2);
   Shoot("result");
-  // The texts of keys the tables do not hold yet show their keys; nothing else may fail.
-  for (const std::string& error : log.Errors()) {
-    EXPECT_NE(error.find("Missing text for key"), std::string::npos) << error;
-  }
+  EXPECT_EQ(log.CountErrors(), 0) << (log.Errors().empty() ? "" : log.Errors().front());
 }
 
 }  // namespace
