@@ -40,8 +40,9 @@ void BuildLaterScreens(Node& canvas) {
   BuildChapterLevelPanel(canvas);
   BuildStoryLevelPanel(canvas);
   BuildResultPKPanel(canvas);
-  // The chest opens over the result screen.
-  BuildRewardPanel(canvas).rewardUnlockPanel = &BuildRewardUnlockPanel(canvas);
+  // The chest opens over the result screen: built after it, so drawn above it.
+  RewardPanel& result = BuildRewardPanel(canvas);
+  result.rewardUnlockPanel = &BuildRewardUnlockPanel(canvas);
 }
 
 void BuildLaterPopups(Node& canvas) {

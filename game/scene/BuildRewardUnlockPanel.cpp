@@ -175,6 +175,9 @@ RewardUnlockPanel& BuildRewardUnlockPanel(Node& canvas) {
   OpenChestPanel& openChest = BuildOpenChestPanel(node, art);
   BoxKey& box = AddRect(node, "BoxKey", {.position = {0, -780}, .size = {460, 170}}).AddComponent<BoxKey>();
   BuildBoxKey(box);
+  // Where the gems of the chest, the key chests and the multiplier fly to; like the key box it
+  // stays above the key-chest screen.
+  AddBoxGem(node, {.position = {375, -780}, .size = {290, 110}});
   if (controller) {
     controller->boxKey = &box;
     controller->openChestPanel = &openChest;
