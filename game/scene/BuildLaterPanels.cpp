@@ -40,9 +40,8 @@ void BuildLaterScreens(Node& canvas) {
   BuildChapterLevelPanel(canvas);
   BuildStoryLevelPanel(canvas);
   BuildResultPKPanel(canvas);
-  // The chest opens over the result screen: built after it, so drawn above it.
   RewardPanel& result = BuildRewardPanel(canvas);
-  result.rewardUnlockPanel = &BuildRewardUnlockPanel(canvas);
+  result.rewardUnlockPanel = &BuildRewardUnlockPanel(canvas);  // the chest opens over the result
 }
 
 void BuildLaterPopups(Node& canvas) {

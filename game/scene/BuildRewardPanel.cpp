@@ -82,6 +82,8 @@ RewardPanel& BuildRewardPanel(Node& canvas) {
   panel.character = &AddAvatarCard<CharacterReward>(frame, "character", kAvatarScale);
 
   panel.starController = &BuildStarShow(node);
+  // The counter the chest's gems fly into.
+  AddBoxGem(node, {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .position = {200, 100}, .size = {300, 104}});
 
   Node& bottom = AddRect(node, "UIBottom", kFillParent);
   panel.UIBottom = &bottom;

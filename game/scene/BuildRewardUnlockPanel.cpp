@@ -173,11 +173,11 @@ RewardUnlockPanel& BuildRewardUnlockPanel(Node& canvas) {
 
   RewardController* controller = RewardController::Instance();
   OpenChestPanel& openChest = BuildOpenChestPanel(node, art);
-  BoxKey& box = AddRect(node, "BoxKey", {.position = {0, -780}, .size = {460, 170}}).AddComponent<BoxKey>();
+  BoxKey& box = AddRect(node, "BoxKey", {.position = {150, -790}, .size = {460, 170}}).AddComponent<BoxKey>();
   BuildBoxKey(box);
-  // Where the gems of the chest, the key chests and the multiplier fly to; like the key box it
-  // stays above the key-chest screen.
-  AddBoxGem(node, {.position = {375, -780}, .size = {290, 110}});
+  // Where the gems of the chest, the key chests and the multiplier fly to: over the result
+  // screen's own counter, and like the key box above the key-chest screen.
+  AddBoxGem(node, {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .position = {200, 100}, .size = {300, 104}});
   if (controller) {
     controller->boxKey = &box;
     controller->openChestPanel = &openChest;

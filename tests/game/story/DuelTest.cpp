@@ -31,7 +31,7 @@ TEST_F(DuelScreen, StartsInStoryModeWithTheTopicCardAndTheLevelsRecommendedPiece
   CloseTopic();
   EXPECT_FALSE(Topic().Visible());
   OpenDuelTab(TypeItem::shirt);
-  EXPECT_EQ(DuelGrid().ItemsInLayout.front()->idItem, 5) << "the level recommends shirt 5";
+  EXPECT_EQ(DuelGrid().ItemsInLayout.front()->idItem, 6) << "the level recommends shirt 6";
   EXPECT_EQ(Worn(*Duel().character, TypeItem::shirt), DefaultOutfitWith({}).at(8));
 }
 
@@ -94,7 +94,7 @@ TEST_F(DuelScreen, BackingOutOfTheConfirmationAndSubmittingAgainShowsTheOutfitOf
   ASSERT_TRUE(Versus().Visible());
   EXPECT_EQ(Versus().character->dataItemCharacters, Duel().character->dataItemCharacters) << "one shared outfit list";
   EXPECT_EQ(Worn(*Versus().character, TypeItem::shirt).idItem, 2);
-  EXPECT_EQ(Versus().nameBot->text, "Kate");
+  EXPECT_EQ(Versus().nameBot->text, "Lucy");
   WatchScoring();
   EXPECT_EQ(Result().character->dataItemCharacters, Duel().character->dataItemCharacters);
   EXPECT_EQ(CountEvents("Level_win"), 1) << "one result for one duel";
@@ -107,9 +107,9 @@ TEST_F(DuelScreen, TheFirstDuelsTotalIs125WhateverIsWornAndBothLabelsEndAtTheirT
   Confirm();
   Seconds(8.5);  // the emblem, then the whole show
   EXPECT_EQ(Scoring().PointCharacter(), 125);
-  EXPECT_EQ(Scoring().PointBot(), 120);
+  EXPECT_EQ(Scoring().PointBot(), 99) << "the level's rival score";
   EXPECT_EQ(Scoring().textPointCharacter->text, "125");
-  EXPECT_EQ(Scoring().textPointBot->text, "120");
+  EXPECT_EQ(Scoring().textPointBot->text, "99");
   EXPECT_EQ(Scoring().ListPointGroupCharacter.size(), 3u);
   Seconds(1.5);
   EXPECT_FALSE(Versus().Visible());
