@@ -122,7 +122,7 @@ void BuildMultiplier(MuitipleCoin& bar) {
     bar.listBounderXReward.push_back(&AddRect(track, "bounder" + std::to_string(i + 1), {.position = {kZoneEdges[i], 0}, .size = {0, 0}}));
   }
   bar.colorXDefaut = palette::kWhite;
-  bar.colorXReward = Hex(0xFFE066);
+  bar.colorXReward = palette::kPinkDeep;
   for (std::size_t i = 0; i < std::size(kLabelX); ++i) {
     UiText& label = AddText(AddRect(track, "textX" + std::to_string(i + 1), {.position = {kLabelX[i], 0}, .size = {120, 80}}),
                             {.text = kLabelText[i], .style = TitleStyle(50, palette::kPlum)});
