@@ -122,7 +122,7 @@ void BuildMultiplier(MuitipleCoin& bar) {
     bar.listBounderXReward.push_back(&AddRect(track, "bounder" + std::to_string(i + 1), {.position = {kZoneEdges[i], 0}, .size = {0, 0}}));
   }
   bar.colorXDefaut = palette::kWhite;
-  bar.colorXReward = Hex(0xFFE066);
+  bar.colorXReward = palette::kPinkDeep;
   for (std::size_t i = 0; i < std::size(kLabelX); ++i) {
     UiText& label = AddText(AddRect(track, "textX" + std::to_string(i + 1), {.position = {kLabelX[i], 0}, .size = {120, 80}}),
                             {.text = kLabelText[i], .style = TitleStyle(50, palette::kPlum)});
@@ -173,8 +173,11 @@ RewardUnlockPanel& BuildRewardUnlockPanel(Node& canvas) {
 
   RewardController* controller = RewardController::Instance();
   OpenChestPanel& openChest = BuildOpenChestPanel(node, art);
-  BoxKey& box = AddRect(node, "BoxKey", {.position = {0, -780}, .size = {460, 170}}).AddComponent<BoxKey>();
+  BoxKey& box = AddRect(node, "BoxKey", {.position = {150, -790}, .size = {460, 170}}).AddComponent<BoxKey>();
   BuildBoxKey(box);
+  // Where the gems of the chest, the key chests and the multiplier fly to: over the result
+  // screen's own counter, and like the key box above the key-chest screen.
+  AddBoxGem(node, {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .position = {200, 100}, .size = {300, 104}});
   if (controller) {
     controller->boxKey = &box;
     controller->openChestPanel = &openChest;

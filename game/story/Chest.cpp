@@ -145,9 +145,6 @@ void Chest::CollectKey() {
   reward_key->ActiveButtonGet(false);
   RewardController* controller = RewardController::Instance();
   BoxKey* box = controller ? controller->boxKey : nullptr;
-  if (!keyTemplate || !box) {
-    Log::Error("No flying key or key box: the key goes straight into the box");
-  }
   auto arrive = [this, box](Node* copy) {
     PlaySound(Sounds().SFX_KEY);
     if (box) box->UpdateNewKey();
@@ -157,6 +154,7 @@ void Chest::CollectKey() {
     if (copy) copy->Destroy();
   };
   if (!keyTemplate || !box) {
+    Log::Error("No flying key or key box: the key goes straight into the box");
     arrive(nullptr);
     return;
   }
