@@ -13,15 +13,17 @@
 #include "game/core/RxManager.h"
 #include "game/core/StaticField.h"
 #include "game/core/UIManager.h"
+#include "game/editor/EditorControls.h"
 #include "game/editor/SaveAvatarPanel.h"
 #include "game/editor/YesNoPopUp.h"
 #include "game/services/IAnalytics.h"
+#include "game/services/PlayEvents.h"
 
 namespace glimmora {
 
 void CreateAvatarPanel::OnCreate() {
   SetUpPostionUI();
-  RxManager::ActivePopupBuyItem.Subscribe(*this, [this](bool open) { EnableSubmit(!open); });
+  EditorControls::FollowChannels(*this, buttonSubmit, canvasGem);
   if (yesNoPopup) {
     yesNoPopup->_onclickYes = [] {
       if (UIManager* ui = UIManager::Instance()) ui->BackToHomePanel();
@@ -34,40 +36,18 @@ void CreateAvatarPanel::OnCreate() {
   }
   if (buttonSubmit) {
     buttonSubmit->AddListener([this] {
-      if (groupCreateAvatar) {
-        groupCreateAvatar->alpha = 0;
-        groupCreateAvatar->interactable = groupCreateAvatar->blocksRaycasts = false;
-      }
+      EditorControls::ShowControls(groupCreateAvatar, false);
       if (saveAvatarPanel && character) saveAvatarPanel->ShowResult(character->dataItemCharacters);
     });
   }
   if (saveAvatarPanel) saveAvatarPanel->backAvatarPanel = [this] { ReturnToEditor(); };
-  RxManager::ActiveOverlayUI.Subscribe(*this, [this](bool overlay) {
-    if (canvasGem) {
-      canvasGem->overrideSorting = overlay;
-      canvasGem->sortingOrder = 10000;
-    }
-  });
 }
 
-void CreateAvatarPanel::SetUpPostionUI() {
-  // The screen builder anchors the holder, the strip and the grid so the grid reaches the
-  // bottom edge on every screen shape; here the avatar is stood on its spot.
-  if (character && posSpawnCharacter) character->GetNode().SetParent(posSpawnCharacter->GetNode());
-}
+void CreateAvatarPanel::SetUpPostionUI() { EditorControls::StandAvatar(character, posSpawnCharacter); }
 
 void CreateAvatarPanel::ReturnToEditor() {
   SetUpPostionUI();
-  if (groupCreateAvatar) {
-    groupCreateAvatar->alpha = 1;
-    groupCreateAvatar->interactable = groupCreateAvatar->blocksRaycasts = true;
-  }
-}
-
-void CreateAvatarPanel::EnableSubmit(bool enabled) {
-  if (!buttonSubmit) return;
-  buttonSubmit->interactable = enabled;
-  if (Node* first = buttonSubmit->GetNode().Child(0)) first->SetActive(enabled);
+  EditorControls::ShowControls(groupCreateAvatar, true);
 }
 
 void CreateAvatarPanel::StartGame(std::optional<Outfit> dataItemCharacters) {
@@ -81,7 +61,7 @@ void CreateAvatarPanel::StartGame(std::optional<Outfit> dataItemCharacters) {
   if (saveAvatarPanel) saveAvatarPanel->GetNode().SetActive(false);
   ReturnToEditor();
   if (character) character->ResetSkin();
-  EnableSubmit(true);
+  EditorControls::EnableSubmit(buttonSubmit, true);
   if (AudioManager* audio = AudioManager::Instance()) audio->PlayMusicGamePlay(true);
   if (dataItemCharacters && character) character->CopySkin(*dataItemCharacters);
   // The grids open on what the avatar wears: the saved outfit's pieces and colours, or the
@@ -89,13 +69,9 @@ void CreateAvatarPanel::StartGame(std::optional<Outfit> dataItemCharacters) {
   if (remembered && character) remembered->SaveButtonClick(*character->dataItemCharacters);
   GetNode().SetActive(true);
 
-  IAnalytics& analytics = IAnalytics::Main();
-  StaticField::TIME_START_GAME_LEVEL(StaticField::TIME_START_GAME_LEVEL() + 1);
-  if (StaticField::TIME_START_GAME_LEVEL() <= 100) {
-    analytics.LogEvent("start_level_" + std::to_string(StaticField::TIME_START_GAME_LEVEL()), EventParams::object());
-  }
+  PlayEvents::CountStart();
   StaticField::LEVEL_CREATE_AVATAR(StaticField::LEVEL_CREATE_AVATAR() + 1);
-  analytics.LogEvent("Create_play", {{"level_create", std::to_string(StaticField::LEVEL_CREATE_AVATAR())}});
+  IAnalytics::Main().LogEvent("Create_play", {{"level_create", std::to_string(StaticField::LEVEL_CREATE_AVATAR())}});
 }
 
 }  // namespace glimmora

@@ -41,7 +41,6 @@ class CreateAvatarPanel : public Component {
  private:
   // Stands the avatar on its spot and gives the editor controls back.
   void ReturnToEditor();
-  void EnableSubmit(bool enabled);
 };
 
 }  // namespace glimmora

@@ -11,6 +11,7 @@
 #include "game/core/StaticField.h"
 #include "game/core/UIManager.h"
 #include "game/services/IAnalytics.h"
+#include "game/services/PlayEvents.h"
 
 namespace glimmora {
 
@@ -75,15 +76,8 @@ void SaveAvatarPanel::FinishCreation() {
   if (UIManager* ui = UIManager::Instance()) ui->BackToHomePanel();
   // The daily mission for finished avatars is counted once daily missions exist.
   StaticField::LEVEl_DONE_AVATAR(StaticField::LEVEl_DONE_AVATAR() + 1);
-  StaticField::COMPLETE_LEVEL(StaticField::COMPLETE_LEVEL() + 1);
-  IAnalytics& analytics = IAnalytics::Main();
-  const int completed = StaticField::COMPLETE_LEVEL();
-  analytics.SendAttributionEvent("af_achieved_level", {{"level", std::to_string(completed)}});
-  if (completed <= 20) analytics.SendAttributionEvent("completed_level_" + std::to_string(completed), EventParams::object());
-  if (StaticField::TIME_START_GAME_LEVEL() <= 100) {
-    analytics.LogEvent("win_level_" + std::to_string(StaticField::TIME_START_GAME_LEVEL()), EventParams::object());
-  }
-  analytics.LogEvent("Create_done", {{"level_create", std::to_string(StaticField::LEVEl_DONE_AVATAR())}});
+  PlayEvents::CountComplete();
+  IAnalytics::Main().LogEvent("Create_done", {{"level_create", std::to_string(StaticField::LEVEl_DONE_AVATAR())}});
 }
 
 }  // namespace glimmora

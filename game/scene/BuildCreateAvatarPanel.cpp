@@ -112,30 +112,29 @@ ScrollButtonColor& BuildPalette(Node& parent) {
 
 }  // namespace
 
-void BuildCreateAvatarPanel(Node& canvas) {
-  Node& node = AddRect(canvas, "CreateAvatarPanel", kFillParent);
-  CreateAvatarPanel& panel = node.AddComponent<CreateAvatarPanel>();
+EditorBody BuildEditorBody(Node& node, std::string submitName, std::string leaveQuestionKey) {
+  EditorBody body;
   AddImage(AddRect(node, "background", kFillParent), {.sprite = LoadSprite("ui/bg_editor"), .raycastTarget = true});
 
   constexpr Vec2 kTop{0.5f, 0};
   const Vec2 card{AvatarArt::kArtboardWidth * kAvatarScale, AvatarArt::kArtboardHeight * kAvatarScale};
   Node& spot = AddRect(node, "posSpawnCharacter", {.anchorMin = kTop, .anchorMax = kTop, .pivot = {0.5f, 0}, .position = {0, 190}, .size = card});
   spot.AddComponent<RectMask>();
-  panel.posSpawnCharacter = spot.GetComponent<RectTransform>();
-  panel.character = &AddCharacter<Character>(spot, "character", kAvatarScale);
+  body.posSpawnCharacter = spot.GetComponent<RectTransform>();
+  body.character = &AddCharacter<Character>(spot, "character", kAvatarScale);
   AddImage(AddRect(node, "frameAvatar", {.anchorMin = kTop, .anchorMax = kTop, .pivot = {0.5f, 0}, .position = {0, 170}, .size = {card.x + 40, card.y + 40}}),
            {.sprite = SlicedSprite("ui/frame_avatar", {48, 48, 48, 48}), .type = UiImage::Type::Sliced});
 
   Node& controls = AddRect(node, "groupCreateAvatar", kFillParent);
-  panel.groupCreateAvatar = &controls.AddComponent<CanvasGroup>();
-  panel.buttonBack = &AddRoundIconButton(controls, "buttonBack", {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .position = {100, 100}, .size = {140, 140}}, "ui/icon_back");
-  panel.buttonSubmit = &AddPillButton(controls, "buttonSubmit", {.anchorMin = {1, 0}, .anchorMax = {1, 0}, .position = {-150, 100}, .size = {250, 124}}, "Done");
+  body.groupCreateAvatar = &controls.AddComponent<CanvasGroup>();
+  body.buttonBack = &AddRoundIconButton(controls, "buttonBack", {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .position = {100, 100}, .size = {140, 140}}, "ui/icon_back");
+  body.buttonSubmit = &AddPillButton(controls, std::move(submitName), {.anchorMin = {1, 0}, .anchorMax = {1, 0}, .position = {-150, 100}, .size = {250, 124}}, "Done");
   BoxGem& gems = AddBoxGem(controls, {.anchorMin = kTop, .anchorMax = kTop, .position = {0, 100}, .size = {300, 104}});
-  panel.canvasGem = &gems.GetNode().AddComponent<CanvasOverride>();
-  panel.canvasGem->overrideSorting = false;
+  body.canvasGem = &gems.GetNode().AddComponent<CanvasOverride>();
+  body.canvasGem->overrideSorting = false;
 
   Node& holder = AddRect(controls, "UIHolder", {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .position = {0, kHolderTop / 2}, .size = {0, -kHolderTop}});
-  panel.UIHolder = holder.GetComponent<RectTransform>();
+  body.UIHolder = holder.GetComponent<RectTransform>();
   AddImage(AddRect(holder, "sheet", {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .position = {0, 30}, .size = {0, 60}}),
            {.sprite = SlicedSprite("ui/panel_strip", {48, 48, 48, 48}), .type = UiImage::Type::Sliced, .raycastTarget = true});
   // The grid comes first: showing the screen opens the strip's first tab, which fills the grid,
@@ -143,14 +142,24 @@ void BuildCreateAvatarPanel(Node& canvas) {
   ScrollItem& items = BuildItemGrid(holder);
   ScrollTypeItem& strip = BuildTabStrip(holder);
   ScrollButtonColor& palette = BuildPalette(controls);
-  panel.scrollButtonType = strip.GetNode().GetComponent<RectTransform>();
-  panel.scrollItem = items.GetNode().GetComponent<RectTransform>();
+  body.scrollButtonType = strip.GetNode().GetComponent<RectTransform>();
+  body.scrollItem = items.GetNode().GetComponent<RectTransform>();
   strip.iScrollItem = &items;
   strip.iScrollButtonColor = &palette;
-  items.iCharacter = panel.character;
+  items.iCharacter = body.character;
+  body.controls = &controls;
 
   items.popUpBuyItem = &BuildPopUpBuyItem(node);
-  panel.yesNoPopup = &BuildYesNoPopUp(node, "Leave without saving your avatar?");
+  body.yesNoPopup = &BuildYesNoPopUp(node, std::move(leaveQuestionKey));
+  return body;
+}
+
+void BuildCreateAvatarPanel(Node& canvas) {
+  Node& node = AddRect(canvas, "CreateAvatarPanel", kFillParent);
+  CreateAvatarPanel& panel = node.AddComponent<CreateAvatarPanel>();
+  const EditorBody body = BuildEditorBody(node, "buttonSubmit", "Leave without saving your avatar?");
+  TakeEditorBody(panel, body);
+  panel.buttonSubmit = body.buttonSubmit;
   panel.saveAvatarPanel = &BuildSaveAvatarPanel(node);
   node.SetActive(false);
 }

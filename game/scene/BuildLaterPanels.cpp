@@ -1,37 +1,23 @@
 #include "engine/ui/Button.h"
+#include "engine/ui/Button.h"
+#include "game/core/UIManager.h"
 #include "game/core/UIManager.h"
 #include "game/home/DailyMissionPanel.h"
 #include "game/home/DailyReward.h"
 #include "game/home/ShopPanel.h"
 #include "game/home/TutorialPanel.h"
 #include "game/home/UnlockItemPanel.h"
+#include "game/scene/BuildRewardUnlockPanel.h"
 #include "game/scene/EditorBuilders.h"
 #include "game/scene/Palette.h"
 #include "game/scene/PanelBuilders.h"
-#include "game/story/CreateAvatarPKPanel.h"
-#include "game/story/ResultPKPanel.h"
+#include "game/scene/StoryBuilders.h"
 #include "game/story/RewardPanel.h"
 
 namespace glimmora {
 namespace {
 
 constexpr Vec2 kTop{0.5f, 0};
-
-// A screen whose content arrives with its subsystem: for now it says so and offers the way home,
-// so a player who opens it is never stuck.
-template <class T>
-void LaterScreen(Node& canvas, std::string name) {
-  Node& node = AddRect(canvas, std::move(name), kFillParent);
-  node.AddComponent<T>();
-  AddImage(AddRect(node, "background", kFillParent), {.sprite = LoadSprite("ui/bg_home"), .raycastTarget = true});
-  AddText(AddRect(node, "textComing", {.size = {900, 200}}),
-          {.localizationKey = "Coming soon!", .style = TitleStyle(90, palette::kPinkDeep)});
-  Button& home = AddRoundIconButton(node, "buttonHome", {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .position = {100, 120}, .size = {140, 140}}, "ui/icon_home");
-  home.AddListener([] {
-    if (UIManager* ui = UIManager::Instance()) ui->BackToHomePanel();
-  });
-  node.SetActive(false);
-}
 
 // Where the popups' boards sit until their content decides.
 constexpr RectSpec kPopupBoard{.size = {920, 1200}};
@@ -51,13 +37,14 @@ void LaterPopup(Node& canvas, std::string name) {
 
 void BuildLaterScreens(Node& canvas) {
   BuildCreateAvatarPanel(canvas);
-  LaterScreen<CreateAvatarPKPanel>(canvas, "CreateAvatarPKPanel");
+  BuildCreateAvatarPKPanel(canvas);
   BuildAlbumPanel(canvas);
   BuildChapterPanel(canvas);
   BuildChapterLevelPanel(canvas);
   BuildStoryLevelPanel(canvas);
-  LaterScreen<ResultPKPanel>(canvas, "ResultPKPanel");
-  LaterScreen<RewardPanel>(canvas, "RewardPanel");
+  BuildResultPKPanel(canvas);
+  RewardPanel& result = BuildRewardPanel(canvas);
+  result.rewardUnlockPanel = &BuildRewardUnlockPanel(canvas);  // the chest opens over the result
 }
 
 void BuildLaterPopups(Node& canvas) {
@@ -66,7 +53,7 @@ void BuildLaterPopups(Node& canvas) {
   LaterPopup<ShopPanel>(canvas, "ShopPanel");
   BuildSettingPanel(canvas);
   LaterPopup<DailyMissionPanel>(canvas, "DailyMissionPanel");
-  LaterPopup<UnlockItemPanel>(canvas, "UnlockItemPanel");
+  BuildUnlockItemPanel(canvas);
 }
 
 void BuildTutorialPanel(Node& canvas) {

@@ -73,6 +73,39 @@ Button& AddRoundIconButton(Node& parent, std::string name, const RectSpec& rect,
 // A pink pill button with a localized label.
 Button& AddPillButton(Node& parent, std::string name, const RectSpec& rect, std::string labelKey);
 
+// The dress-up editor as free creation and the duel lay it out, built into `node`: the room,
+// the avatar on its spot, the controls (back, submit named `submitName`, the gem counter, the
+// tabs, the grid and the palette), the buy popup and the leave confirmation asking
+// `leaveQuestionKey`.
+struct EditorBody {
+  RectTransform* UIHolder = nullptr;
+  RectTransform* posSpawnCharacter = nullptr;
+  RectTransform* scrollButtonType = nullptr;
+  RectTransform* scrollItem = nullptr;
+  Button* buttonBack = nullptr;
+  Button* buttonSubmit = nullptr;
+  YesNoPopUp* yesNoPopup = nullptr;
+  CanvasGroup* groupCreateAvatar = nullptr;
+  Character* character = nullptr;
+  CanvasOverride* canvasGem = nullptr;
+  Node* controls = nullptr;  // the node of groupCreateAvatar
+};
+EditorBody BuildEditorBody(Node& node, std::string submitName, std::string leaveQuestionKey);
+// Hands the editor's parts to the screen that owns them (all but the submit button, whose field
+// name differs).
+template <class Panel>
+void TakeEditorBody(Panel& panel, const EditorBody& body) {
+  panel.UIHolder = body.UIHolder;
+  panel.posSpawnCharacter = body.posSpawnCharacter;
+  panel.scrollButtonType = body.scrollButtonType;
+  panel.scrollItem = body.scrollItem;
+  panel.buttonBack = body.buttonBack;
+  panel.yesNoPopup = body.yesNoPopup;
+  panel.groupCreateAvatar = body.groupCreateAvatar;
+  panel.character = body.character;
+  panel.canvasGem = body.canvasGem;
+}
+
 PopUpBuyItem& BuildPopUpBuyItem(Node& parent);
 YesNoPopUp& BuildYesNoPopUp(Node& parent, std::string questionKey);
 SaveAvatarPanel& BuildSaveAvatarPanel(Node& parent);

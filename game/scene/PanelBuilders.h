@@ -19,6 +19,7 @@ class NotiPanel;
 class RatePanel;
 class SettingPanel;
 class TransitionPanel;
+class UnlockItemPanel;
 
 HomePanel& BuildHomePanel(Node& canvas);
 LoadingPanel& BuildLoadingPanel(Node& canvas);
@@ -37,6 +38,8 @@ void BuildInforPanel(Node& canvas);
 void BuildChapterPanel(Node& canvas);
 void BuildChapterLevelPanel(Node& canvas);
 void BuildStoryLevelPanel(Node& canvas);
+// The showcase of newly unlocked pieces.
+UnlockItemPanel& BuildUnlockItemPanel(Node& canvas);
 
 // The screens and popups whose content arrives with their subsystems: each is its panel's
 // node with the panel's component (popups with their backdrop and board), hidden.

@@ -11,7 +11,6 @@
 #include "game/avatar/DataItemBuy.h"
 #include "game/avatar/DataItemManager.h"
 #include "game/avatar/ItemRecommendController.h"
-#include "game/avatar/ItemRecommendController.h"
 #include "game/avatar/SaveClickController.h"
 #include "game/avatar/UnlockItemManager.h"
 #include "game/core/AudioManager.h"
@@ -27,11 +26,14 @@
 #include "game/scene/GemPrefab.h"
 #include "game/scene/Palette.h"
 #include "game/scene/PanelBuilders.h"
+#include "game/scene/StoryBuilders.h"
 #include "game/scene/StoryPrefabs.h"
 #include "game/services/AdsManager.h"
 #include "game/services/HouseVideoService.h"
 #include "game/services/MediationUtils.h"
 #include "game/story/ChapterLevelManager.h"
+#include "game/story/OpenChestController.h"
+#include "game/story/RewardController.h"
 #include "game/story/RewardUnlockManager.h"
 #include "game/story/StoryLevelManager.h"
 
@@ -69,6 +71,7 @@ void BuildScreenTree(Tree& tree, Vec2 screenPixels) {
     RegisterGemPrefab();
     RegisterEditorPrefabs();
     RegisterStoryPrefabs();
+    RegisterDuelPrefabs();
     Node& managers = tree.CreateNode("Managers");
     // GameManager chooses the language when it is created, before any text is localized.
     managers.CreateChild("GameManager").AddComponent<GameManager>();
@@ -85,6 +88,8 @@ void BuildScreenTree(Tree& tree, Vec2 screenPixels) {
     UnlockItemManager& unlocks = managers.CreateChild("UnlockItemManager").AddComponent<UnlockItemManager>();
     if (auto ranges = AssetLoader::Main().LoadRecord<SO_IDReward>(SO_IDReward::kPath)) unlocks.dataIDReward = std::move(*ranges);
     managers.CreateChild("ItemRecommendController").AddComponent<ItemRecommendController>();
+    managers.CreateChild("RewardController").AddComponent<RewardController>();
+    managers.CreateChild("OpenChestController").AddComponent<OpenChestController>();
     managers.CreateChild("AlbumManager").AddComponent<AlbumManager>();
     // The story progress: the stars record is read here, the reward flags while loading.
     managers.CreateChild("ChapterLevelManager").AddComponent<ChapterLevelManager>();
