@@ -51,7 +51,7 @@ struct Game : bench::InstalledGame {
 void BM_DialogueTypingFrame(benchmark::State& state) {
   Game game;
   Story* story = &game.OpenDialogue();
-  std::vector<const UiText*> labels;
+  std::vector<UiText*> labels;
   std::vector<const TextLayout*> layouts;
   long long allocations = 0, relayouts = 0, frames = 0;
   for (auto _ : state) {
@@ -82,6 +82,22 @@ void BM_DialogueTypingFrame(benchmark::State& state) {
   state.counters["log_errors"] = game.log.CountErrors();
 }
 BENCHMARK(BM_DialogueTypingFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
+
+// A frame of the same scene once its line is typed out: nothing changes on screen.
+void BM_DialogueIdleFrame(benchmark::State& state) {
+  Game game;
+  Story& story = game.OpenDialogue();
+  story.ListText[0]->OnPress();  // the line completes
+  game.TimedFrame();
+  long long allocations = 0;
+  for (auto _ : state) {
+    const long long before = bench::AllocationCount();
+    state.SetIterationTime(game.TimedFrame());
+    allocations += bench::AllocationCount() - before;
+  }
+  state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_DialogueIdleFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
 
 // Loading chapter 1 level 1's scene (file, lines, texts and voices) and drawing its first frame.
 void BM_LoadDialogueScene(benchmark::State& state) {

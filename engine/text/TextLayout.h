@@ -35,6 +35,7 @@ struct GlyphQuad {
   Vec2 uvMax;
   Color color;  // straight alpha; the page holds white coverage to be tinted by it
   int page = 0;
+  std::uint32_t cluster = 0;  // its glyph's cluster: the byte offset of its first character
 };
 
 struct TextLayout {

@@ -41,6 +41,7 @@ void UiText::Draw(const GraphicDraw& draw) {
   const Color face = DrawColor();
   for (std::size_t i = 0; i < layout->quads.size(); ++i) {
     const GlyphQuad& quad = layout->quads[i];
+    if (quad.cluster >= visibleBytes) continue;
     const bool outline = static_cast<int>(i) < layout->outlineQuadCount;
     const Color tint = outline ? Color{quad.color.r, quad.color.g, quad.color.b, quad.color.a * face.a} : face;
     DrawRect(draw,

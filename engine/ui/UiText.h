@@ -18,6 +18,10 @@ class UiText : public Graphic {
 
   std::string text;
   TextStyle style;
+  // Only the characters that start before this byte offset of `text` are drawn, in their places
+  // in the whole text's layout: a line typed out letter by letter is laid out once and its
+  // words never jump to the next line as they grow. npos: all of them.
+  std::size_t visibleBytes = std::string::npos;
 
   void Draw(const GraphicDraw& draw) override;
   // The current layout (after the last draw), or none.

@@ -27,7 +27,7 @@ TopicPanel& BuildTopicPanel(Node& parent) {
   TopicPanel& topic = BuildPopup<TopicPanel>(parent, "TopicPanel", {.size = {940, 1500}}, true);
   Node& board = *topic.board;
   AddImage(AddRect(board, "ribbon", {.anchorMin = kTop, .anchorMax = kTop, .position = {0, 20}, .size = {900, 240}}),
-           {.sprite = LoadSprite("story/topic_ribbon"), .preserveAspect = true});
+           {.sprite = LoadSprite("Story/topic_ribbon"), .preserveAspect = true});
   topic.textTopic = &AddLocalizedText(AddRect(board, "textTopic", {.anchorMin = kTop, .anchorMax = kTop, .position = {0, 12}, .size = {640, 120}}),
                                       TitleStyle(64, palette::kPinkDeep));
 
@@ -42,14 +42,14 @@ TopicPanel& BuildTopicPanel(Node& parent) {
   topic.spriteTopic = &view;
   AddImage(AddRect(frame, "border", kFillParent), {.sprite = SlicedSprite("ui/frame_avatar", {48, 48, 48, 48}), .type = UiImage::Type::Sliced});
   AddImage(AddRect(frame, "badge", {.anchorMin = {1, 0}, .anchorMax = {1, 0}, .position = {-40, 30}, .size = {170, 170}}),
-           {.sprite = LoadSprite("story/topic_badge"), .preserveAspect = true});
+           {.sprite = LoadSprite("Story/topic_badge"), .preserveAspect = true});
 
   topic.textIntroduce = &AddLocalizedText(AddRect(board, "textIntroduce", {.anchorMin = kTop, .anchorMax = kTop, .pivot = {0.5f, 0}, .position = {0, 1000}, .size = {800, 250}}),
                                           BodyStyle(46));
   topic.buttonOK = &AddButton(board, "buttonOK", {.anchorMin = kBottom, .anchorMax = kBottom, .position = {0, -120}, .size = {380, 150}},
                               {.sprite = SlicedSprite("ui/button_pink", {64, 40, 64, 48})});
   AddImage(AddRect(topic.buttonOK->GetNode(), "icon", {.position = {0, -6}, .size = {96, 96}}),
-           {.sprite = LoadSprite("story/icon_ok"), .color = palette::kWhite, .preserveAspect = true});
+           {.sprite = LoadSprite("Story/icon_ok"), .color = palette::kWhite, .preserveAspect = true});
   topic.buttonExit = &AddButton(board, "buttonExit", {.anchorMin = {1, 0}, .anchorMax = {1, 0}, .position = {-60, 60}, .size = {112, 112}},
                                 {.sprite = LoadSprite("ui/button_close")});
   return topic;
@@ -59,7 +59,7 @@ TopicPanel& BuildTopicPanel(Node& parent) {
 SubmitPKPanel& BuildSubmitPKPanel(Node& parent, Vec2 card) {
   Node& node = AddRect(parent, "SubmitPKPanel", kFillParent);
   SubmitPKPanel& submit = node.AddComponent<SubmitPKPanel>();
-  AddImage(AddRect(node, "background", kFillParent), {.sprite = LoadSprite("story/bg_submit"), .raycastTarget = true});
+  AddImage(AddRect(node, "background", kFillParent), {.sprite = LoadSprite("Story/bg_submit"), .raycastTarget = true});
   AddText(AddRect(node, "title", {.anchorMin = kTop, .anchorMax = kTop, .position = {0, 150}, .size = {900, 130}}),
           {.localizationKey = "Looking fabulous!", .style = TitleStyle(84, palette::kPinkDeep)});
   Node& frame = AddRect(node, "frame", {.anchorMin = kTop, .anchorMax = kTop, .pivot = {0.5f, 0}, .position = {0, 280}, .size = {card.x * 1.12f + 48, card.y * 1.12f + 48}});
@@ -86,7 +86,7 @@ void BuildCreateAvatarPKPanel(Node& canvas) {
   const EditorBody body = BuildEditorBody(node, "buttonSubmitCreate", "Leave without saving your avatar?");
   TakeEditorBody(panel, body);
   panel.buttonSubmitCreate = body.buttonSubmit;
-  panel.buttonTopic = &AddRoundIconButton(*body.controls, "buttonTopic", {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .position = {100, 270}, .size = {140, 140}}, "story/icon_topic");
+  panel.buttonTopic = &AddRoundIconButton(*body.controls, "buttonTopic", {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .position = {100, 270}, .size = {140, 140}}, "Story/icon_topic");
 
   const Vec2 card{AvatarArt::kArtboardWidth * kEditorAvatarScale, AvatarArt::kArtboardHeight * kEditorAvatarScale};
   panel.submitPKPanel = &BuildSubmitPKPanel(node, card);

@@ -24,7 +24,7 @@ constexpr float kGridTop = -10;  // the first row's centre, from the screen's mi
 void BuildItemChest(Node& parent, int index, const ChestArt& art) {
   const int row = index / 3;
   const int column = index % 3;
-  const Sprite* closed = LoadSprite("story/ui/chest_tile");
+  const Sprite* closed = LoadSprite("Story/ui/chest_tile");
   Button& button = AddButton(parent, "ItemChest_" + std::to_string(index + 1),
                              {.position = {(static_cast<float>(column) - 1) * kPitch, kGridTop + static_cast<float>(row) * kPitch},
                               .size = {kTile, kTile}},
@@ -33,7 +33,7 @@ void BuildItemChest(Node& parent, int index, const ChestArt& art) {
   Node& node = button.GetNode();
   ItemChest& chest = node.AddComponent<ItemChest>();
   chest.spriteDefault = closed;
-  chest.spriteUnlock = LoadSprite("story/ui/chest_tile_open");
+  chest.spriteUnlock = LoadSprite("Story/ui/chest_tile_open");
   SkeletonView& view = AddRect(node, "skeleton", {.position = {0, 6}, .size = {kTile, kTile}}).AddComponent<SkeletonView>();
   art.Dress(view, 0.5f);
   chest.skeleton = &view;
@@ -54,12 +54,12 @@ void BuildItemChest(Node& parent, int index, const ChestArt& art) {
 OpenChestPanel& BuildOpenChestPanel(Node& parent, const ChestArt& art) {
   Node& node = AddRect(parent, "OpenChestPanel", kFillParent);
   OpenChestPanel& panel = node.AddComponent<OpenChestPanel>();
-  AddImage(AddRect(node, "background", kFillParent), {.sprite = LoadSprite("story/ui/bg_keychest"), .raycastTarget = true});
+  AddImage(AddRect(node, "background", kFillParent), {.sprite = LoadSprite("Story/ui/bg_keychest"), .raycastTarget = true});
 
   Node& best = AddRect(node, "bestRewardFrame", {.position = {0, -370}, .size = {320, 320}});
-  AddImage(best, {.sprite = LoadSprite("story/ui/best_reward_frame"), .preserveAspect = true});
+  AddImage(best, {.sprite = LoadSprite("Story/ui/best_reward_frame"), .preserveAspect = true});
   panel.bestReward = &AddImage(AddRect(best, "bestReward", {.position = {0, 14}, .size = {230, 230}}), {.preserveAspect = true});
-  panel.spriteGemReward = LoadSprite("story/ui/gem_pile");
+  panel.spriteGemReward = LoadSprite("Story/ui/gem_pile");
 
   Node& grid = AddRect(node, "chests", kFillParent);
   for (int i = 0; i < OpenChestController::kChests; ++i) BuildItemChest(grid, i, art);
@@ -67,7 +67,7 @@ OpenChestPanel& BuildOpenChestPanel(Node& parent, const ChestArt& art) {
   // More keys for a video: the video icon, a key and "+3".
   Button& keys = AddVideoPillButton(node, "buttonGetKeys", {.position = {0, 780}, .size = {480, 130}}, "");
   AddImage(AddRect(keys.GetNode(), "iconKey", {.position = {10, -6}, .size = {96, 96}}),
-           {.sprite = LoadSprite("story/ui/key"), .preserveAspect = true});
+           {.sprite = LoadSprite("Story/ui/key"), .preserveAspect = true});
   AddText(AddRect(keys.GetNode(), "textKeys", {.position = {130, -6}, .size = {160, 90}}),
           {.text = "+" + std::to_string(OpenChestController::kKeysPerVisit), .style = TitleStyle(62, palette::kPinkDeep)});
   keys.GetNode().SetActive(false);

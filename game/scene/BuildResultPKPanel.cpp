@@ -67,27 +67,27 @@ UiParticles& AddConfetti(Node& parent, std::string name, float x, float directio
 void BuildResultPKPanel(Node& canvas) {
   Node& node = AddRect(canvas, "ResultPKPanel", kFillParent);
   ResultPKPanel& panel = node.AddComponent<ResultPKPanel>();
-  AddImage(AddRect(node, "background", kFillParent), {.sprite = LoadSprite("story/bg_versus"), .raycastTarget = true});
+  AddImage(AddRect(node, "background", kFillParent), {.sprite = LoadSprite("Story/bg_versus"), .raycastTarget = true});
 
   Node& header = AddRect(node, "topic", {.anchorMin = kTop, .anchorMax = kTop, .position = {0, 200}, .size = {900, 240}});
-  AddImage(header, {.sprite = LoadSprite("story/topic_ribbon"), .preserveAspect = true});
+  AddImage(header, {.sprite = LoadSprite("Story/topic_ribbon"), .preserveAspect = true});
   panel.textTopic = &AddLocalizedText(AddRect(header, "textTopic", {.position = {0, -18}, .size = {640, 110}}), TitleStyle(62, palette::kPinkDeep));
 
-  const Side player = BuildSide(node, "character", -kSideOffset, "story/score_pink", palette::kPinkDeep);
-  const Side rival = BuildSide(node, "bot", kSideOffset, "story/score_lilac", palette::kLilacDeep);
+  const Side player = BuildSide(node, "character", -kSideOffset, "Story/score_pink", palette::kPinkDeep);
+  const Side rival = BuildSide(node, "bot", kSideOffset, "Story/score_lilac", palette::kLilacDeep);
   panel.character = player.character;
   panel.bot = rival.character;
 
   constexpr float kNameTop = kCardTop + AvatarArt::kArtboardHeight * kAvatarScale + 90;
   Node& you = AddRect(node, "namePlayerPlate", {.anchorMin = kTop, .anchorMax = kTop, .position = {-kSideOffset, kNameTop}, .size = {400, 130}});
-  AddImage(you, {.sprite = LoadSprite("story/name_plate_pink"), .preserveAspect = true});
+  AddImage(you, {.sprite = LoadSprite("Story/name_plate_pink"), .preserveAspect = true});
   panel.namePlayer = &AddText(AddRect(you, "namePlayer", {.position = {0, -4}, .size = {320, 90}}), {.style = TitleStyle(60, palette::kPinkDeep)});
   Node& rivalName = AddRect(node, "nameBotPlate", {.anchorMin = kTop, .anchorMax = kTop, .position = {kSideOffset, kNameTop}, .size = {400, 130}});
-  AddImage(rivalName, {.sprite = LoadSprite("story/name_plate_lilac"), .preserveAspect = true});
+  AddImage(rivalName, {.sprite = LoadSprite("Story/name_plate_lilac"), .preserveAspect = true});
   panel.nameBot = &AddText(AddRect(rivalName, "nameBot", {.position = {0, -4}, .size = {320, 90}}), {.style = TitleStyle(60, palette::kLilacDeep)});
 
   Node& vs = AddRect(node, "vs", {.anchorMin = kTop, .anchorMax = kTop, .position = {0, kCardTop + 330}, .size = {330, 330}});
-  AddImage(vs, {.sprite = LoadSprite("story/vs_emblem"), .preserveAspect = true});
+  AddImage(vs, {.sprite = LoadSprite("Story/vs_emblem"), .preserveAspect = true});
   vs.localScale = {0, 0, 0};
   panel.vs = &vs;
   panel.effect1 = &AddConfetti(node, "effect1", 0.1f, 60);

@@ -31,15 +31,15 @@ UiParticles& AddBurst(Node& node, int count, float speed, float size, Color colo
 StarReward& BuildStar(Node& holder, int number, Vec2 position, float size) {
   Node& node = AddRect(holder, "StarReward_" + std::to_string(number), {.anchorMin = kTop, .anchorMax = kTop, .position = position, .size = {size, size}});
   StarReward& star = node.AddComponent<StarReward>();
-  AddImage(AddRect(node, "slot", kFillParent), {.sprite = LoadSprite("story/star_slot"), .preserveAspect = true});
+  AddImage(AddRect(node, "slot", kFillParent), {.sprite = LoadSprite("Story/star_slot"), .preserveAspect = true});
   // Each effect bursts from behind its star.
   Node& win = AddRect(node, "starWin", kFillParent);
   star.starWin = &AddBurst(win, 22, 560, 52, Hex(0xFFE27A));
-  AddImage(AddRect(win, "star", kFillParent), {.sprite = LoadSprite("story/star_gold"), .preserveAspect = true});
+  AddImage(AddRect(win, "star", kFillParent), {.sprite = LoadSprite("Story/star_gold"), .preserveAspect = true});
   win.SetActive(false);
   Node& lose = AddRect(node, "starLose", kFillParent);
   star.starLose = &AddBurst(lose, 8, 180, 30, Hex(0xC9BFD6));
-  AddImage(AddRect(lose, "star", kFillParent), {.sprite = LoadSprite("story/star_grey"), .preserveAspect = true});
+  AddImage(AddRect(lose, "star", kFillParent), {.sprite = LoadSprite("Story/star_grey"), .preserveAspect = true});
   lose.SetActive(false);
   return star;
 }
@@ -58,8 +58,8 @@ StarController& BuildStarShow(Node& node) {
   StarController& stars = holder.AddComponent<StarController>();
   stars.ListStarRewards = {&BuildStar(holder, 1, {-280, 430}, 240), &BuildStar(holder, 2, {0, 370}, 300),
                            &BuildStar(holder, 3, {280, 430}, 240)};
-  stars.WinnerEffect = &BuildBanner(holder, "WinnerEffect", "story/banner_win", "Looking fabulous!", palette::kPinkDeep);
-  stars.LoserEffect = &BuildBanner(holder, "LoserEffect", "story/banner_lose", "TRY AGAIN", palette::kLilacDeep);
+  stars.WinnerEffect = &BuildBanner(holder, "WinnerEffect", "Story/banner_win", "Looking fabulous!", palette::kPinkDeep);
+  stars.LoserEffect = &BuildBanner(holder, "LoserEffect", "Story/banner_lose", "TRY AGAIN", palette::kLilacDeep);
   Node& fireworks = AddRect(holder, "firework", {.anchorMin = kTop, .anchorMax = kTop, .position = {0, 420}, .size = {0, 0}});
   UiParticles& firework = AddStarBurst(
       fireworks, {.bursts = {{.time = 0, .count = 40}, {.time = 0.5f, .count = 34}, {.time = 1.0f, .count = 40}}, .duration = 2,
@@ -75,7 +75,7 @@ StarController& BuildStarShow(Node& node) {
 RewardPanel& BuildRewardPanel(Node& canvas) {
   Node& node = AddRect(canvas, "RewardPanel", kFillParent);
   RewardPanel& panel = node.AddComponent<RewardPanel>();
-  AddImage(AddRect(node, "background", kFillParent), {.sprite = LoadSprite("story/bg_result"), .raycastTarget = true});
+  AddImage(AddRect(node, "background", kFillParent), {.sprite = LoadSprite("Story/bg_result"), .raycastTarget = true});
 
   const Vec2 card{AvatarArt::kArtboardWidth * kAvatarScale, AvatarArt::kArtboardHeight * kAvatarScale};
   Node& frame = AddRect(node, "frameAvatar", {.anchorMin = kTop, .anchorMax = kTop, .pivot = {0.5f, 0}, .position = {0, 790}, .size = {card.x + 36, card.y + 36}});

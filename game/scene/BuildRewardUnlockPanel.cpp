@@ -30,14 +30,14 @@ constexpr Vec2 kChestGoal{0, 170};
 void RegisterKeyPrefab() {
   PrefabLibrary::Register(kKeyPrefabPath, Prefab("KeyFly", [](Node& root) {
                             root.AddComponent<RectTransform>().sizeDelta = {150, 150};
-                            AddImage(root, {.sprite = LoadSprite("story/ui/key"), .preserveAspect = true});
+                            AddImage(root, {.sprite = LoadSprite("Story/ui/key"), .preserveAspect = true});
                           }));
 }
 
 // A reward's landing plate.
 Node& AddHolder(Node& panel, std::string name, Vec2 position) {
   Node& holder = AddRect(panel, std::move(name), {.position = position, .size = {240, 240}});
-  AddImage(holder, {.sprite = LoadSprite("story/ui/reward_plate"), .preserveAspect = true});
+  AddImage(holder, {.sprite = LoadSprite("Story/ui/reward_plate"), .preserveAspect = true});
   return holder;
 }
 
@@ -54,7 +54,7 @@ Reward& AddReward(Node& chest, std::string name, Node& goal) {
 void BuildChest(Chest& chest, const ChestArt& art) {
   Node& node = chest.GetNode();
   chest.lightUnder = &AddImage(AddRect(node, "lightUnder", {.position = {0, 170}, .size = {700, 340}}),
-                               {.sprite = LoadSprite("story/ui/reward_light"), .color = Hex(0xFFFFFF, 0)});
+                               {.sprite = LoadSprite("Story/ui/reward_light"), .color = Hex(0xFFFFFF, 0)});
   SkeletonView& view = AddRect(node, "skeleton", {.size = {460, 460}}).AddComponent<SkeletonView>();
   art.Dress(view, 1);
   view.GetNode().localScale = {0, 0, 1};
@@ -85,7 +85,7 @@ void BuildChest(Chest& chest, const ChestArt& art) {
 
   chest.reward_key = &AddReward(node, "reward_key", *chest.posReward_key);
   AddImage(AddRect(chest.reward_key->GetNode(), "iconKey", {.size = {170, 170}}),
-           {.sprite = LoadSprite("story/ui/key"), .preserveAspect = true});
+           {.sprite = LoadSprite("Story/ui/key"), .preserveAspect = true});
 
   chest.reward_item = &AddReward(node, "reward_item", *chest.posReward_item);
   Node& item = chest.reward_item->GetNode();
@@ -95,9 +95,9 @@ void BuildChest(Chest& chest, const ChestArt& art) {
 
 void BuildBoxKey(BoxKey& box) {
   Node& node = box.GetNode();
-  AddImage(node, {.sprite = LoadSprite("story/ui/key_box"), .preserveAspect = true});
-  box.lockKey = LoadSprite("story/ui/key_slot_empty");
-  box.unlockKey = LoadSprite("story/ui/key_slot_full");
+  AddImage(node, {.sprite = LoadSprite("Story/ui/key_box"), .preserveAspect = true});
+  box.lockKey = LoadSprite("Story/ui/key_slot_empty");
+  box.unlockKey = LoadSprite("Story/ui/key_slot_full");
   for (int i = 0; i < BoxKey::kSlots; ++i) {
     Node& slot = AddRect(node, "key" + std::to_string(i + 1), {.position = {(static_cast<float>(i) - 1) * 130, -4}, .size = {116, 116}});
     box.ListKeys.push_back(&AddImage(slot, {.sprite = box.lockKey, .preserveAspect = true}));
@@ -116,7 +116,7 @@ void BuildMultiplier(MuitipleCoin& bar) {
   AddImage(AddRect(card, "iconGem", {.position = {0, -200}, .size = {110, 110}}),
            {.sprite = LoadSprite("ui/icon_gem"), .preserveAspect = true});
   Node& track = AddRect(card, "bar", {.position = {0, -80}, .size = {920, 140}});
-  AddImage(track, {.sprite = LoadSprite("story/ui/multiplier_bar"), .preserveAspect = true});
+  AddImage(track, {.sprite = LoadSprite("Story/ui/multiplier_bar"), .preserveAspect = true});
   for (std::size_t i = 0; i < std::size(kZoneEdges); ++i) {
     bar.listBounderXReward.push_back(&AddRect(track, "bounder" + std::to_string(i + 1), {.position = {kZoneEdges[i], 0}, .size = {0, 0}}));
   }
@@ -130,7 +130,7 @@ void BuildMultiplier(MuitipleCoin& bar) {
   bar.posLeft = &AddRect(track, "posLeft", {.position = {-420, 0}, .size = {0, 0}});
   bar.posRight = &AddRect(track, "posRight", {.position = {420, 0}, .size = {0, 0}});
   Node& point = AddRect(track, "point", {.position = {420, -78}, .size = {64, 136}});
-  AddImage(point, {.sprite = LoadSprite("story/ui/pointer"), .preserveAspect = true});
+  AddImage(point, {.sprite = LoadSprite("Story/ui/pointer"), .preserveAspect = true});
   bar.point = &point;
   bar.timeOneTurn = 1.1f;
 

@@ -29,13 +29,13 @@ Button& AddBackButton(Node& panel) {
 Chapter& AddChapterCard(Node& parent, int number, float top) {
   Node& node = AddRect(parent, "Chapter_" + std::to_string(number),
                        {.anchorMin = kTop, .anchorMax = kTop, .pivot = {0.5f, 0}, .position = {0, top}, .size = kCardSize});
-  AddImage(node, {.sprite = LoadSprite("story/card_chapter" + std::to_string(number)), .raycastTarget = true});
+  AddImage(node, {.sprite = LoadSprite("Story/card_chapter" + std::to_string(number)), .raycastTarget = true});
   Button& face = node.AddComponent<Button>();
   face.tintTransition = false;
   Chapter& chapter = node.AddComponent<Chapter>();
   // The chapter's number on a medal, readable in every language.
   Node& medal = AddRect(node, "medal", {.anchorMin = {0, 1}, .anchorMax = {0, 1}, .position = {120, -100}, .size = {130, 130}});
-  AddImage(medal, {.sprite = LoadSprite("story/level_on")});
+  AddImage(medal, {.sprite = LoadSprite("Story/level_on")});
   AddText(AddRect(medal, "textName", {.position = {0, -6}, .size = {110, 100}}),
           {.text = std::to_string(number), .style = TitleStyle(72, palette::kPlum)});
   Node& stars = AddRect(node, "stars", {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 0.5f}, .position = {-50, -96}, .size = {250, 84}});
@@ -44,7 +44,7 @@ Chapter& AddChapterCard(Node& parent, int number, float top) {
            {.sprite = LoadSprite("ui/icon_star"), .preserveAspect = true});
   chapter.textStars = &AddText(AddRect(stars, "textStars", {.position = {30, -4}, .size = {160, 64}}), {.style = TitleStyle(44, palette::kPlum)});
   chapter.buttonRef = &AddButton(node, "buttonRef", {.anchorMin = {1, 0}, .anchorMax = {1, 0}, .position = {-150, 360}, .size = {300, 120}},
-                                 {.sprite = LoadSprite("story/ribbon_play")});
+                                 {.sprite = LoadSprite("Story/ribbon_play")});
   return chapter;
 }
 
@@ -53,11 +53,11 @@ void AddLock(Node& parent, int number, const Node& card, int starRequest) {
   const RectTransform& rect = *card.GetComponent<RectTransform>();
   Node& node = AddRect(parent, "LockChapter_" + std::to_string(number),
                        {.anchorMin = kTop, .anchorMax = kTop, .position = {0, rect.anchoredPosition.y + kCardSize.y / 2}, .size = kCardSize});
-  AddImage(node, {.sprite = LoadSprite("story/lock_veil"), .raycastTarget = true});
+  AddImage(node, {.sprite = LoadSprite("Story/lock_veil"), .raycastTarget = true});
   LockChapter& lock = node.AddComponent<LockChapter>();
   lock.starRequest = starRequest;
   lock.theLock = &AddRect(node, "theLock", {.position = {0, -110}, .size = {200, 240}});
-  AddImage(*lock.theLock, {.sprite = LoadSprite("story/padlock"), .preserveAspect = true});
+  AddImage(*lock.theLock, {.sprite = LoadSprite("Story/padlock"), .preserveAspect = true});
   Node& label = AddRect(node, "progress", {.position = {0, 60}, .size = {560, 100}});
   AddImage(label, {.sprite = SlicedSprite("ui/pill_star", {44, 40, 44, 40}), .type = UiImage::Type::Sliced});
   lock.text = &AddText(AddRect(label, "text", {.position = {0, -4}, .size = {500, 80}}), {.style = TitleStyle(46, palette::kPlum)});
@@ -68,7 +68,7 @@ void AddLock(Node& parent, int number, const Node& card, int starRequest) {
 void BuildChapterPanel(Node& canvas) {
   Node& node = AddRect(canvas, "ChapterPanel", kFillParent);
   ChapterPanel& panel = node.AddComponent<ChapterPanel>();
-  AddImage(AddRect(node, "background", kFillParent), {.sprite = LoadSprite("story/bg_chapter"), .raycastTarget = true});
+  AddImage(AddRect(node, "background", kFillParent), {.sprite = LoadSprite("Story/bg_chapter"), .raycastTarget = true});
   Node& title = AddRect(node, "title", {.anchorMin = kTop, .anchorMax = kTop, .position = {0, 120}, .size = {560, 150}});
   AddImage(title, {.sprite = SlicedSprite("ui/header_ribbon", {80, 48, 80, 48}), .type = UiImage::Type::Sliced});
   AddText(AddRect(title, "text", {.position = {0, -14}, .size = {400, 96}}), {.localizationKey = "Story", .style = TitleStyle(70, palette::kPinkDeep)});

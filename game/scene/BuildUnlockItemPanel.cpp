@@ -42,7 +42,7 @@ UnlockItemPanel& BuildUnlockItemPanel(Node& canvas) {
   panel.lightUnlock = &AddImage(AddRect(board, "lightUnlock", {.position = {0, -20}, .size = {900, 900}}),
                                 {.sprite = LoadSprite("ui/video_rays"), .color = Hex(0xFFD66B)});
   Node& frame = AddRect(board, "frame", {.position = {0, -20}, .size = {440, 440}});
-  AddImage(frame, {.sprite = LoadSprite("story/ui/showcase_frame"), .preserveAspect = true});
+  AddImage(frame, {.sprite = LoadSprite("Story/ui/showcase_frame"), .preserveAspect = true});
   panel.itemUnlock = &AddImage(AddRect(frame, "itemUnlock", {.size = {300, 300}}), {.preserveAspect = true});
   panel.effectItem = &AddBurst(board, "effectItem", 220);
 
@@ -50,7 +50,7 @@ UnlockItemPanel& BuildUnlockItemPanel(Node& canvas) {
   for (int i = 0; i < kRowPictures; ++i) {
     const float x = (static_cast<float>(i) - (kRowPictures - 1) / 2.0f) * kRowPitch;
     Node& slot = AddRect(row, "frame" + std::to_string(i + 1), {.position = {x, 0}, .size = {190, 190}});
-    AddImage(slot, {.sprite = LoadSprite("story/ui/showcase_frame"), .preserveAspect = true});
+    AddImage(slot, {.sprite = LoadSprite("Story/ui/showcase_frame"), .preserveAspect = true});
     panel.ListImageItemUnlock.push_back(&AddImage(AddRect(slot, "item", {.size = {130, 130}}), {.preserveAspect = true}));
     panel.ListEffectItemUnlock.push_back(&AddBurst(row, "effect" + std::to_string(i + 1), 110));
     panel.ListEffectItemUnlock.back()->GetNode().localPosition = {x, 0, 0};

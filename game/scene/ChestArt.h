@@ -11,8 +11,8 @@ namespace glimmora {
 class SkeletonView;
 
 struct ChestArt {
-  static constexpr const char* kSkeletonPath = "story/chest_skeleton";
-  static constexpr const char* kPicturesPath = "story/chest";
+  static constexpr const char* kSkeletonPath = "Story/chest_skeleton";
+  static constexpr const char* kPicturesPath = "Story/chest";
 
   std::shared_ptr<const SkeletonData> data;
   std::shared_ptr<const TextureAtlas> atlas;

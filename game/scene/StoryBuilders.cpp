@@ -21,7 +21,7 @@ void BuildEffectPoint(Node& root) {
   trail.looping = true;
   trail.playOnShow = true;
   trail.rate = 60;
-  AddImage(AddRect(root, "spark", kFillParent), {.sprite = LoadSprite("story/spark"), .preserveAspect = true});
+  AddImage(AddRect(root, "spark", kFillParent), {.sprite = LoadSprite("Story/spark"), .preserveAspect = true});
 }
 
 }  // namespace

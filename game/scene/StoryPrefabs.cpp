@@ -55,12 +55,12 @@ void AddLevelButton(Node& map, int number, const DataLevelPoint& point) {
   button.tintTransition = false;  // the press shrinks it instead
   node.AddComponent<HoverButton>();
   Level& level = node.AddComponent<Level>();
-  level.level_on = LoadSprite("story/level_on");
-  level.level_off = LoadSprite("story/level_off");
+  level.level_on = LoadSprite("Story/level_on");
+  level.level_off = LoadSprite("Story/level_off");
   level.star_on = LoadSprite("ui/icon_star");
-  level.star_off = LoadSprite("story/star_off");
+  level.star_off = LoadSprite("Story/star_off");
 
-  level.effect_current = &AddImage(AddRect(node, "effect_current", {.size = {300, 300}}), {.sprite = LoadSprite("story/level_glow")});
+  level.effect_current = &AddImage(AddRect(node, "effect_current", {.size = {300, 300}}), {.sprite = LoadSprite("Story/level_glow")});
   level.effect_current->GetNode().SetActive(false);
   UiParticles& sparkles = AddRect(node, "particleCurent", {.size = {0, 0}}).AddComponent<UiParticles>();
   sparkles.looping = true;
@@ -103,7 +103,7 @@ void BuildLevelMap(Node& root, int chapter) {
   AddImage(AddRect(root, "sky", {.anchorMin = {0, 0}, .anchorMax = {1, 0.5f}, .size = {0, 0}}), {.color = colours.top, .raycastTarget = true});
   AddImage(AddRect(root, "ground", {.anchorMin = {0, 0.5f}, .anchorMax = {1, 1}, .size = {0, 0}}), {.color = colours.bottom, .raycastTarget = true});
   Node& map = AddRect(root, "map", {.size = kMapSize});
-  AddImage(map, {.sprite = LoadSprite("story/map_chapter" + std::to_string(chapter))});
+  AddImage(map, {.sprite = LoadSprite("Story/map_chapter" + std::to_string(chapter))});
   const std::string path = ChapterLevelManager::ChapterLevelPath(chapter);
   const DataLevelMap points = AssetLoader::Main().LoadRecord<DataLevelMap>(path).value_or(DataLevelMap{});
   for (std::size_t k = 0; k < points.levels.size(); ++k) AddLevelButton(map, static_cast<int>(k) + 1, points.levels[k]);
@@ -138,13 +138,14 @@ void AddLine(Node& scene, int number, TypeCharacter speaker) {
   line.posBot = &AddRect(node, "posBot", {.anchorMin = kTopLeft, .anchorMax = kTopLeft, .position = {750, 960}, .size = {0, 0}});
   line.character = &AddSpeaker(*line.posBot);
   const Sprite* fed = LoadSprite("Story/Fed");
-  Node& picture = AddRect(*line.posBot, "Fed", {.size = {700, 1050}});
+  // FezEdward's picture is drawn on the avatar's artboard, so it stands as tall as the others.
+  Node& picture = AddRect(*line.posBot, "Fed", {.size = {AvatarArt::kArtboardWidth * kSpeakerScale, AvatarArt::kArtboardHeight * kSpeakerScale}});
   AddImage(picture, {.sprite = fed, .color = fed ? palette::kWhite : palette::kTransparent, .preserveAspect = true});
   picture.SetActive(false);
   line.Fed = &picture;
 
   Node& bubble = AddRect(node, "bubble", {.anchorMin = kBottom, .anchorMax = kBottom, .position = {0, -300}, .size = {1000, 400}});
-  AddImage(bubble, {.sprite = SlicedSprite("story/bubble", {80, 80, 80, 80}), .type = UiImage::Type::Sliced});
+  AddImage(bubble, {.sprite = SlicedSprite("Story/bubble", {80, 80, 80, 80}), .type = UiImage::Type::Sliced});
   TextStyle body = BodyStyle(50);
   body.horizontalAlign = HorizontalAlign::Left;
   body.verticalAlign = VerticalAlign::Top;
@@ -153,7 +154,7 @@ void AddLine(Node& scene, int number, TypeCharacter speaker) {
                           {.style = body});
   const Vec2 plateAnchor = player ? Vec2{0, 0} : Vec2{1, 0};
   Node& plate = AddRect(bubble, "namePlate", {.anchorMin = plateAnchor, .anchorMax = plateAnchor, .position = {player ? 250.0f : -250.0f, 6}, .size = {400, 100}});
-  AddImage(plate, {.sprite = SlicedSprite("story/name_plate", {50, 40, 50, 50}), .type = UiImage::Type::Sliced});
+  AddImage(plate, {.sprite = SlicedSprite("Story/name_plate", {50, 40, 50, 50}), .type = UiImage::Type::Sliced});
   line.nameCharacter = &AddText(AddRect(plate, "nameCharacter", {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .position = {0, -4}, .size = {-50, -24}}),
                                 {.style = TitleStyle(46, palette::kLilacDeep)});
 }

@@ -69,46 +69,54 @@ std::string TextController::SplitCamelCase(std::string_view input) {
 }
 
 void TextController::GetSpeech(int id, const std::string& localLey) {
-  if (AudioManager* audio = AudioManager::Instance()) audioSource = audio->NewSoundSource();
   if (textRef) textRef->text.clear();
   Localization& texts = Localization::Main();
   fullText = texts.Get(localLey);
   if (textRef) textRef->style.language = TextLocalized::LanguageTag(texts.CurrentLanguage());
   currentText.clear();
   currentText.reserve(fullText.size());  // typing appends without allocating
-  if (textRef) textRef->text.reserve(fullText.size());
   const int chapter = ChapterPanel::levelChapter;
   const std::string voice = "Sound/chap" + std::to_string(chapter) + "." + std::to_string(StoryLevelPanel::levelStory) +
                             "/" + std::to_string(StoryLevelManager::LevelStory()) + "." + std::to_string(id + 1);
   clip = AudioClip::Load(voice);
-  if (audioSource) audioSource->SetClip(clip);
   letterDelay = LetterDelay(clip ? std::optional<float>(clip->Length()) : std::nullopt, LetterCount(fullText));
 }
 
 void TextController::OnShow() {
   if (started) return;
   started = true;
-  if (textRef) textRef->text.clear();
+  if (textRef) {
+    textRef->text.clear();
+    textRef->visibleBytes = 0;
+  }
   GetSkin();
   GetNameAndPos();
   typing = StartRoutine(TypeText(), "typing");
 }
 
 Routine TextController::TypeText() {
-  if (audioSource) audioSource->Play();
+  // The line's own player is taken when the line shows, so only lines on screen hold one.
+  if (AudioManager* audio = AudioManager::Instance(); audio && clip && !audioSource) audioSource = audio->NewSoundSource();
+  if (audioSource) {
+    audioSource->SetClip(clip);
+    audioSource->Play();
+  }
   if (!textRef) {
     canSkip = true;
     co_return;
   }
+  // The bubble holds the whole line, laid out once, and shows the letters typed so far.
+  textRef->text.assign(fullText);
   std::size_t next = 0;
   while (next < fullText.size()) {
     std::size_t end = next + 1;
     while (end < fullText.size() && IsContinuationByte(fullText[end])) ++end;
     currentText.append(fullText, next, end - next);
-    textRef->text.assign(currentText);
+    textRef->visibleBytes = currentText.size();
     next = end;
     co_await WaitSeconds{letterDelay};
   }
+  textRef->visibleBytes = std::string::npos;
   canSkip = true;
 }
 
@@ -125,7 +133,10 @@ void TextController::OnPress() {
   }
   Stop();
   currentText = fullText;
-  if (textRef) textRef->text.assign(fullText);
+  if (textRef) {
+    textRef->text.assign(fullText);
+    textRef->visibleBytes = std::string::npos;
+  }
   canSkip = true;
   IAnalytics::Main().LogEvent("Voice_Character", {{"Voice_skip", std::to_string(StoryLevelManager::LevelStory())}});
 }

@@ -37,7 +37,7 @@ class TextController : public Component {
   std::string fullText;
   std::string currentText;
   float letterDelay = kDefaultLetterDelay;
-  std::unique_ptr<AudioSource> audioSource;  // none without an audio engine
+  std::unique_ptr<AudioSource> audioSource;  // taken when the line shows; none when silent
   std::shared_ptr<const AudioClip> clip;
   std::function<void()> doneTextChat;
   bool canSkip = false;

@@ -63,10 +63,15 @@ TEST_F(StoryScreens, ATapCompletesALineTheNextGoesOnAndSkipStartsTheDuel) {
   EXPECT_FALSE(Line(story, 1).Visible());
   EXPECT_TRUE(At("StoryLevelPanel/1_1/tap").Visible());
   EXPECT_FALSE(first.canSkip);
-  EXPECT_LT(first.textRef->text.size(), first.fullText.size());  // still typing
+  // Still typing: the bubble holds the whole line and shows the letters typed so far.
+  EXPECT_EQ(first.textRef->text, first.fullText);
+  EXPECT_EQ(first.textRef->visibleBytes, first.currentText.size());
+  EXPECT_LT(first.currentText.size(), first.fullText.size());
+  EXPECT_EQ(first.fullText.compare(0, first.currentText.size(), first.currentText), 0);
 
   PressScene(story);  // completes the line
-  EXPECT_EQ(first.textRef->text, first.fullText);
+  EXPECT_EQ(first.textRef->visibleBytes, std::string::npos);
+  EXPECT_EQ(first.currentText, first.fullText);
   EXPECT_TRUE(first.canSkip);
   EXPECT_TRUE(first.Visible());
   PressScene(story);  // goes on
