@@ -8,9 +8,11 @@
 #include "bench/support/AllocationCounter.h"
 #include "bench/support/InstalledGame.h"
 #include "engine/host/FixedStepDriver.h"
+#include "game/story/ChapterPanel.h"
 #include "game/story/Chest.h"
 #include "game/story/Reward.h"
 #include "game/story/RewardUnlockPanel.h"
+#include "game/story/StoryLevelPanel.h"
 
 namespace glimmora {
 namespace {
@@ -18,15 +20,18 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // Runs frames until the chest has thrown its rewards (the "fly" event has started the throw).
-void RunUntilThrown(Tree& tree, const Reward& reward) {
-  for (int i = 0; i < 600 && reward.GetNode().localScale.x == 0; ++i) tree.RunFrame(FixedStepDriver::kDefaultStep);
+void RunUntilThrown(FrameHost& host, const Reward& reward) {
+  for (int i = 0; i < 600 && reward.GetNode().localScale.x == 0; ++i) host.RunFrame(FixedStepDriver::kDefaultStep);
 }
 
 void BM_ChestThrowFrame(benchmark::State& state) {
   bench::InstalledGame game(true);
   LoadingPanel::loadingDone = false;
   BuildScreenTree(*game.tree, bench::kBenchScreen);
-  FixedStepDriver(*game.tree).Seconds(3);
+  FixedStepDriver(*game.host).Seconds(3);
+  // Chapter 1 level 1 with three stars: gems, the key and the level's piece are all thrown.
+  ChapterPanel::levelChapter = 1;
+  StoryLevelPanel::levelStory = 1;
   RewardUnlockPanel& panel = *game.tree->FindComponent<RewardUnlockPanel>(true);
   const Reward& gem = *panel.chest->reward_gem;
   const int throwFrames = static_cast<int>(Reward::kThrowSeconds / FixedStepDriver::kDefaultStep);
@@ -37,13 +42,13 @@ void BM_ChestThrowFrame(benchmark::State& state) {
     state.PauseTiming();
     panel.GetNode().SetActive(false);
     panel.Show(3);
-    RunUntilThrown(*game.tree, gem);
-    game.tree->RunFrame(FixedStepDriver::kDefaultStep);  // the throw's first frame starts its routines
+    RunUntilThrown(*game.host, gem);
+    game.host->RunFrame(FixedStepDriver::kDefaultStep);  // the throw's first frame starts its routines
     state.ResumeTiming();
     for (int i = 1; i < throwFrames; ++i) {
       const long long before = bench::AllocationCount();
       const Clock::time_point start = Clock::now();
-      game.tree->RunFrame(FixedStepDriver::kDefaultStep);
+      game.host->RunFrame(FixedStepDriver::kDefaultStep);
       const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
       allocations += bench::AllocationCount() - before;
       worst = std::max(worst, seconds);

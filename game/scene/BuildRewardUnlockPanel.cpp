@@ -29,9 +29,8 @@ constexpr Vec2 kChestGoal{0, 170};
 
 void RegisterKeyPrefab() {
   PrefabLibrary::Register(kKeyPrefabPath, Prefab("KeyFly", [](Node& root) {
-                            AddImage(root.AddComponent<RectTransform>().GetNode(),
-                                     {.sprite = LoadSprite("Story/ui/key"), .preserveAspect = true});
-                            root.GetComponent<RectTransform>()->sizeDelta = {150, 150};
+                            root.AddComponent<RectTransform>().sizeDelta = {150, 150};
+                            AddImage(root, {.sprite = LoadSprite("Story/ui/key"), .preserveAspect = true});
                           }));
 }
 

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/UiImage.h"
 #include "game/avatar/DataGem.h"
 #include "game/avatar/UnlockItemManager.h"
 #include "game/story/BoxKey.h"
@@ -78,6 +79,25 @@ TEST_F(OpenChestPanelTest, VideosBringKeysUntilAllNineAreOpenThenTheScreenCloses
   EXPECT_EQ(DataGem::GEM() - gems, 2300);
   const DataItemCharacter& first = OpenChestController::Instance()->dataItemUnlock->ListItemsUnlock.front();
   EXPECT_TRUE(UnlockItemManager::Instance()->CheckItemIsUnlock(first.typeItem, first.idItem));
+}
+
+TEST_F(OpenChestPanelTest, ASecondVisitSpendsTheKeyBoxsKeysAgain) {
+  BoxKey& box = *RewardController::Instance()->boxKey;
+  OpenChestNumber(1);
+  EXPECT_EQ(box.remainKeyOpenChest, 2);
+  Seconds(3);
+  Tap(At("RewardUnlockPanel/OpenChestPanel/buttonNothanks"));
+  Panel().GetNode().SetActive(false);
+  // Level 2's key is the next third key.
+  prefs->SetInt(BoxKey::KEY_DATA_KEY, 2);
+  StoryLevelPanel::levelStory = 2;
+  OpenChest(2);
+  Collect("reward_key");
+  Seconds(1.5);
+  ASSERT_TRUE(Shown("RewardUnlockPanel/OpenChestPanel"));
+  OpenChestNumber(1);
+  EXPECT_EQ(box.remainKeyOpenChest, 2);
+  EXPECT_FLOAT_EQ(box.ListKeys[2]->GetNode().localScale.x, 0);
 }
 
 }  // namespace
