@@ -147,6 +147,8 @@ TEST_F(StoryBalance, TheReportIsTheLevelsOwnAndEveryLevelKeepsTheRules) {
     }
     EXPECT_FALSE(row.ownedPieces.empty() || row.freePieces.empty()) << where;
     for (const DataItemCharacter& piece : level->dataItemRecommends) {
+      EXPECT_GE(PointController::GroupOf(piece.typeItem), 0)
+          << where << " recommends a piece in " << TypeItemName(piece.typeItem) << ", which never scores";
       EXPECT_TRUE(!RewardLocked(piece.typeItem, piece.idItem) || unlockedBefore.count({piece.typeItem, piece.idItem}))
           << where << " recommends " << TypeItemName(piece.typeItem) << " " << piece.idItem << ", still locked";
     }

@@ -103,6 +103,8 @@ class Row:
             return not catalog.is_reward(slot, piece_id) or (slot, piece_id) in unlocked_before
 
         self.owned, self.owned_outfit = best_outfit(catalog, level, ownable, self.gems)
+        self.unscored_recommended = [(catalog.slots[p["typeItem"]], p["idItem"]) for p in level.recommend
+                                     if catalog.slots[p["typeItem"]] not in SCORING_SLOTS]
         self.locked_recommended = [(catalog.slots[p["typeItem"]], p["idItem"]) for p in level.recommend
                                    if not ownable(catalog.slots[p["typeItem"]], p["idItem"])]
         self.free, self.free_outfit = best_outfit(catalog, level, catalog.is_free, 0)
@@ -117,7 +119,7 @@ def analyse(levels, catalog):
 
 
 def check(rows):
-    """The rules every level keeps (its recommended pieces can be owned by then, too); raises TableError naming the first level that breaks one."""
+    """The rules every level keeps (its recommended pieces score and can be owned by then, too); raises TableError naming the first level that breaks one."""
     for index, row in enumerate(rows):
         name, first_duel = row.level.name, index == 0
         if row.rival < SPLIT_MINIMUM:
@@ -128,6 +130,9 @@ def check(rows):
         if row.owned < max(THREE_STARS, row.rival):
             raise TableError(f"level {name}: the best outfit a player can own scores {row.owned}, "
                              f"short of three stars against {row.rival}")
+        if row.unscored_recommended:
+            slot, piece_id = row.unscored_recommended[0]
+            raise TableError(f"level {name} recommends {slot} {piece_id}, a slot that never scores")
         if row.locked_recommended:
             slot, piece_id = row.locked_recommended[0]
             raise TableError(f"level {name} recommends {slot} {piece_id}, still locked when it is played")

@@ -26,7 +26,7 @@ import catalog
 import tables
 
 HERE = pathlib.Path(__file__).resolve().parent
-SO_DATA = catalog.ROOT / "content" / "SO_DATA"
+SO_DATA = catalog.SO_DATA
 REPORT = HERE / "balance.md"
 
 

@@ -6,7 +6,6 @@ CAST = ["Lucy", "Kate", "Leila", "Nana", "Singer", "Cela", "Annet", "Vivian", "S
 CHAPTERS, LEVELS_PER_CHAPTER = 2, 10
 # The slots an outfit always wears a piece in (the editor never leaves them empty).
 ALWAYS_WORN = ["skin", "hair", "eyeL", "eyeR", "nose", "mouth", "eyebrow", "shirt"]
-BACKGROUNDS = ["bgbase", "bggrad", "bgstory"]
 LEVEL_KEYS = {"place", "topic", "categories", "rival", "about", "note", "recommend", "outfit", "reward"}
 APPENDING_KEYS = {"recommend", "outfit"}  # may be given on several lines
 
