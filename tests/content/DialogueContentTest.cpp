@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/assets/AssetLoader.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Log.h"
+#include "engine/localization/Localization.h"
+
+namespace glimmora {
+namespace {
+
+constexpr int kChapters = 2;
+constexpr int kLevels = 10;
+constexpr int kSpeakers = 11;  // TypeCharacter: Player 0 .. StoreKeeper 10
+constexpr std::size_t kFewestLines = 4, kMostLines = 8;
+constexpr float kFastestLetter = 0.02f, kSlowestLetter = 0.12f;  // seconds a letter while typing
+constexpr std::uintmax_t kVoiceBudget = 4u << 20;                 // bytes, every clip together
+
+// The texts the story screens look up themselves, beside the per-level keys.
+const std::vector<std::string> kScreenKeys = {"Tap to continue", "Skip", "NEXT LEVEL", "TRY AGAIN", "Unlock", "Get"};
+
+struct Level {
+  int chapter, level;
+  std::string Id() const { return std::to_string(chapter) + "." + std::to_string(level); }
+  int Global() const { return level + 10 * (chapter - 1); }
+};
+
+std::vector<Level> Levels() {
+  std::vector<Level> levels;
+  for (int c = 1; c <= kChapters; ++c) {
+    for (int l = 1; l <= kLevels; ++l) levels.push_back({c, l});
+  }
+  return levels;
+}
+
+// The scene file of a level, or null when it is missing or does not parse.
+nlohmann::json SceneOf(const Level& level) {
+  const std::string c = std::to_string(level.chapter);
+  const std::string path = "Prefabs/Story/Chapter" + c + "/" + c + "_" + std::to_string(level.level);
+  const std::optional<std::string> text = AssetLoader::Main().LoadText(path);
+  return text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+}
+
+std::size_t LettersOf(const std::string& text) {
+  std::size_t letters = 0;
+  for (char c : text) letters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return letters;
+}
+
+// Every table, read the way the game reads them.
+Localization& Tables() {
+  static const std::unique_ptr<Localization> texts = [] {
+    auto loaded = std::make_unique<Localization>();
+    loaded->LoadTables(AssetLoader::Main());
+    return loaded;
+  }();
+  return *texts;
+}
+
+// The key's text in every language; a missing key fails with the language named.
+void ExpectInEveryLanguage(const std::string& key) {
+  for (const std::string& language : Tables().Languages()) {
+    Tables().SetLanguage(language);
+    LogCapture log;
+    const std::string& text = Tables().Get(key);
+    // English texts of the screens' keys are the keys themselves; every other table has its own.
+    EXPECT_TRUE(log.Errors().empty() && !text.empty() && (text != key || language == "English"))
+        << key << " missing in " << language;
+  }
+}
+
+TEST(DialogueContent, EveryLevelHasASceneOfFourToEightSpeakers) {
+  for (const Level& level : Levels()) {
+    SCOPED_TRACE("scene " + level.Id());
+    const nlohmann::json scene = SceneOf(level);
+    ASSERT_TRUE(scene.is_object()) << "missing or malformed";
+    ASSERT_TRUE(scene.contains("background") && scene["background"].is_number_integer());
+    ASSERT_TRUE(scene.contains("lines") && scene["lines"].is_array());
+    EXPECT_GE(scene["lines"].size(), kFewestLines);
+    EXPECT_LE(scene["lines"].size(), kMostLines);
+    for (const nlohmann::json& line : scene["lines"]) {
+      ASSERT_TRUE(line.is_object() && line.contains("typeCharacter") && line["typeCharacter"].is_number_integer());
+      EXPECT_GE(line["typeCharacter"].get<int>(), 0);
+      EXPECT_LT(line["typeCharacter"].get<int>(), kSpeakers);
+    }
+  }
+}
+
+// Each line: its text in all fourteen languages, its voice clip decoding through the engine, and
+// a clip length that types the English line at a readable pace. The tables hold no line the
+// scene does not speak.
+TEST(DialogueContent, EveryLineHasItsTextsAndAVoiceThatFitsIt) {
+  ASSERT_EQ(Tables().Languages().size(), 14u);
+  std::uintmax_t voiceBytes = 0;
+  for (const Level& level : Levels()) {
+    const nlohmann::json scene = SceneOf(level);
+    ASSERT_TRUE(scene.is_object() && scene["lines"].is_array()) << level.Id();
+    const std::size_t lines = scene["lines"].size();
+    for (std::size_t n = 1; n <= lines + 1; ++n) {
+      const std::string key = "text" + level.Id() + "_" + std::to_string(n);
+      const std::string clipPath = "Sound/chap" + level.Id() + "/" + std::to_string(level.Global()) + "." + std::to_string(n);
+      if (n > lines) {
+        Tables().SetLanguage("English");
+        LogCapture log;
+        EXPECT_EQ(Tables().Get(key), key) << "a text for a line scene " << level.Id() << " does not have";
+        continue;
+      }
+      SCOPED_TRACE(key);
+      ExpectInEveryLanguage(key);
+      Tables().SetLanguage("English");
+      const std::string english = Tables().Get(key);
+      LogCapture log;
+      const std::shared_ptr<const AudioClip> clip = AudioClip::Load(clipPath);
+      ASSERT_NE(clip, nullptr) << clipPath << " missing or undecodable";
+      EXPECT_TRUE(log.Errors().empty());
+      const float letterDelay = (clip->Length() - 1.0f) / static_cast<float>(LettersOf(english) - 1);
+      EXPECT_GE(letterDelay, kFastestLetter) << clipPath;
+      EXPECT_LE(letterDelay, kSlowestLetter) << clipPath;
+      voiceBytes += std::filesystem::file_size(*AssetLoader::Main().Find(clipPath, ".ogg"));
+    }
+  }
+  EXPECT_LE(voiceBytes, kVoiceBudget);
+}
+
+TEST(DialogueContent, TopicCardsAndStoryScreensAreTranslated) {
+  for (const Level& level : Levels()) {
+    ExpectInEveryLanguage("Topic " + level.Id());
+    ExpectInEveryLanguage("Intro " + level.Id());
+  }
+  for (const std::string& key : kScreenKeys) ExpectInEveryLanguage(key);
+}
+
+// French sets a no-break space before ! ? : ; so a mark never starts a line alone.
+TEST(DialogueContent, FrenchLinesKeepTheirMarksOnTheLine) {
+  Tables().SetLanguage("French");
+  for (const Level& level : Levels()) {
+    for (std::size_t n = 1; n <= SceneOf(level)["lines"].size(); ++n) {
+      const std::string& text = Tables().Get("text" + level.Id() + "_" + std::to_string(n));
+      for (std::size_t i = 1; i < text.size(); ++i) {
+        if (std::string_view("!?:;").find(text[i]) == std::string_view::npos || std::string_view("!?:;").find(text[i - 1]) != std::string_view::npos) continue;
+        EXPECT_TRUE(i >= 2 && text.compare(i - 2, 2, "\xC2\xA0") == 0) << text;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace glimmora
