@@ -13,12 +13,12 @@
 #include "engine/assets/AssetLoader.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Async.h"
-#include "engine/core/FixedStepDriver.h"
 #include "engine/core/Random.h"
 #include "engine/core/Tree.h"
 #include "engine/gfx/ScreenCapture.h"
 #include "engine/gfx/SdlRenderer.h"
 #include "engine/gfx/SoftwareRenderer.h"
+#include "engine/host/FixedStepDriver.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
 #include "engine/io/PrefsStore.h"
@@ -26,21 +26,20 @@
 #include "engine/platform/AppLifecycle.h"
 #include "engine/platform/FrameLoop.h"
 #include "engine/platform/FrameRate.h"
-#include "engine/platform/PicturesFolder.h"
 #include "engine/platform/Network.h"
+#include "engine/platform/PicturesFolder.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/platform/WallClock.h"
 #include "engine/text/TextEngine.h"
 #include "engine/ui/UiSystem.h"
-#include "game/home/AudioManager.h"
 #include "game/album/ScreenShot.h"
+#include "game/home/AudioManager.h"
 #include "game/scene/ScreenTree.h"
 
 namespace glimmora {
 namespace {
 
 constexpr int kDefaultHeadlessFrames = 60;
-constexpr Color kBackground{0, 0, 0, 1};
 
 // The folder named by environment variable `variable` when it is set, else `built`.
 std::filesystem::path FolderFromEnvironment(const char* variable, const char* built) {
@@ -74,16 +73,10 @@ GameApp::~GameApp() {
   pauseSubscription.Dispose();
   // The screens go first: their last hooks still see the store, the assets and the context.
   tree.reset();
-  AudioManager::UseEngine(nullptr);
+  host.reset();   // removes the engine services it installed
   audio.reset();  // after the screens, whose sources play on it
-  router.reset();
   ui.reset();
-  ScreenShot::SetSource({});
   renderer.reset();  // before the shell, whose SDL renderer it draws with
-  UiContext::SetMain(nullptr);
-  TextInputService::SetMain(nullptr);
-  AssetLoader::SetMain(nullptr);
-  PrefsStore::SetMain(nullptr);
 }
 
 bool GameApp::Start() {
@@ -92,9 +85,7 @@ bool GameApp::Start() {
   if (options.network) SetNetworkReachableOverride(*options.network);
   SetDataFolder(options.dataDir);
   prefs = PrefsStore::OpenInFolder(DataFolder());
-  PrefsStore::SetMain(prefs.get());
   assets = std::make_unique<AssetLoader>(AssetRoots());
-  AssetLoader::SetMain(assets.get());
   // Scripted and headless runs keep exported pictures with their other output.
   if (options.headless) SetPicturesFolderOverride(std::filesystem::path(options.outDir) / "Pictures");
   if (options.clock) WallClock::StartAt(options.clock->unixSeconds);
@@ -108,42 +99,40 @@ bool GameApp::Start() {
   // so clips end and fades finish on time. Without a device a window runs silent.
   audio = std::make_unique<AudioEngine>();
   if (!options.headless) audio->Open();
-  AudioManager::UseEngine(audio.get());
   textInput = std::make_unique<ShellTextInput>(*shell);
-  TextInputService::SetMain(textInput.get());
   textEngine = MakeTextEngine(*assets);
   context.text = textEngine.get();
-  UiContext::SetMain(&context);
   if (options.headless) {
     renderer = std::make_unique<SoftwareRenderer>(context.textures, options.size.width, options.size.height);
   } else {
     renderer = std::make_unique<SdlRenderer>(shell->Renderer(), context.textures);
   }
-  // Photos read the screen at the end of a frame: paint the frame's draw list, then read it
-  // back (headless frames are not painted otherwise, and a window's buffer is not kept).
-  ScreenShot::SetSource([this] {
-    Paint();
-    return CaptureScreen(*renderer);
-  });
-
   tree = std::make_unique<Tree>();
-  Tree::SetMain(tree.get());
   const PixelSize screen = shell->DrawableSize();
   ui = std::make_unique<UiSystem>(*tree, Vec2{static_cast<float>(screen.width), static_cast<float>(screen.height)});
-  router = std::make_unique<InputRouter>(ui->events);
-  tree->phases = {
-      .input =
-          [this] {
-            FollowScreenSize();
-            router->Deliver(shell->Input(), shell->WindowSize(), shell->DrawableSize());
-          },
-      .layout = [this] { ui->Layout(); },
-      .draw = [this] { ui->BuildDrawList(); },
-      .render = [this] { Render(); },
-  };
+  host = std::make_unique<FrameHost>(
+      *tree,
+      FrameParts{.shell = shell.get(),
+                 .ui = ui.get(),
+                 .renderer = renderer.get(),
+                 .audio = audio.get(),
+                 .waitForBackgroundJobs = options.headless},
+      EngineServiceSet{.prefs = prefs.get(),
+                       .assets = assets.get(),
+                       .tree = tree.get(),
+                       .ui = &context,
+                       .textInput = textInput.get(),
+                       .audio = audio.get(),
+                       // Photos read the screen at the end of a frame: paint the frame's draw
+                       // list, then read it back (headless frames are not painted otherwise, and
+                       // a window's buffer is not kept).
+                       .screen = [this] {
+                         host->Paint();
+                         return CaptureScreen(*renderer);
+                       }});
   // A finger held when the app goes to the background will never be lifted: lift it now.
   pauseSubscription = AppLifecycle::applicationPaused.Subscribe([this](bool paused) {
-    if (paused) router->ReleaseAll();
+    if (paused) host->Router()->ReleaseAll();
   });
 
   BuildScreenTree(*tree);
@@ -195,53 +184,18 @@ int GameApp::RunWindow() {
   loop.SetTargetFrameRate(FrameRate::Target());
   int framesRun = 0;
   loop.Run([&](double realDelta) {
-    RunFrame(realDelta);
+    host->RunFrame(realDelta);
     loop.SetTargetFrameRate(FrameRate::Target());  // the game may have asked for another rate
     if (options.frames && ++framesRun >= *options.frames) shell->RequestQuit();
   });
   return 0;
 }
 
-void GameApp::RunFrame(double realDelta) {
-  WallClock::Advance(realDelta);
-  tree->RunFrame(realDelta);
-  audio->Update(tree->time);
-}
-
-void GameApp::Frame() {
-  RunFrame(FrameSeconds());
-  shell->Input().Clear();
-}
+void GameApp::Frame() { host->RunFrame(FrameSeconds()); }
 
 double GameApp::FrameSeconds() const { return FixedStepDriver::kDefaultStep; }
 
-void GameApp::FollowScreenSize() {
-  const PixelSize screen = shell->DrawableSize();
-  ui->SetScreenSize({static_cast<float>(screen.width), static_cast<float>(screen.height)});
-}
-
-void GameApp::Layout() {
-  FollowScreenSize();
-  ui->Layout();
-}
-
-void GameApp::Render() {
-  // Headless frames are painted only when a screenshot asks for one: nobody looks at the others,
-  // and painting on the CPU costs more than the rest of a frame. They run far faster than real
-  // time, so each also waits for the background worker: file and picture work lands within the
-  // frame it was started in, as on a quick phone, and every run of a scenario sees the same.
-  if (options.headless) {
-    WaitForBackgroundJobs();
-    return;
-  }
-  Paint();
-  shell->Present();
-}
-
-void GameApp::Paint() {
-  renderer->Clear(kBackground);
-  renderer->Draw(ui->drawList);
-}
+void GameApp::Layout() { host->Layout(); }
 
 bool GameApp::WriteOutput(const std::string& fileName, std::span<const std::uint8_t> bytes, std::string& whyNot) {
   const std::filesystem::path folder(options.outDir);
@@ -257,7 +211,7 @@ bool GameApp::WriteOutput(const std::string& fileName, std::span<const std::uint
 }
 
 bool GameApp::SaveScreenshot(const std::string& name, std::string& whyNot) {
-  Paint();  // the last frame's draw list is still there to paint
+  host->Paint();  // the last frame's draw list is still there to paint
   const Image picture = CaptureScreen(*renderer);
   if (picture.Empty()) {
     whyNot = "the screen could not be read";

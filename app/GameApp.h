@@ -2,8 +2,7 @@
 // The game as one program: starts everything in order (seed, language, data folder, preference
 // store, assets, shell, audio, UI context with textures and text, renderer, tree, screens), then
 // runs frames: in a window at the real frame rate, or headless in fixed 1/60 s steps for a number
-// of frames or a scenario. Each frame hands the shell's input to the UI, runs the tree, lays out,
-// builds the draw list, renders it and lets the audio catch up.
+// of frames or a scenario. Its FrameHost puts each frame together.
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -11,7 +10,6 @@
 #include <vector>
 
 #include "app/AppOptions.h"
-#include "app/InputRouter.h"
 #include "app/LogRecorder.h"
 #include "app/ShellTextInput.h"
 #include "app/automation/ScenarioHost.h"
@@ -22,6 +20,7 @@ namespace glimmora {
 
 class AssetLoader;
 class AudioEngine;
+class FrameHost;
 class PrefsStore;
 class Renderer;
 class TextEngine;
@@ -53,15 +52,6 @@ class GameApp final : public ScenarioHost {
  private:
   bool Start();
   int RunWindow();
-  int RunFrames(int count);
-  int RunScript();
-  // One frame of `realDelta` seconds; the caller clears the shell's input afterwards.
-  void RunFrame(double realDelta);
-  // The UI lays out in the drawable's pixels, which a resized window changes.
-  void FollowScreenSize();
-  void Render();
-  // Paints the draw list of the last frame.
-  void Paint();
   // Writes a file into the output folder; false with the reason.
   bool WriteOutput(const std::string& fileName, std::span<const std::uint8_t> bytes, std::string& whyNot);
   // --dump-tree and --dump-prefs; false when one could not be written.
@@ -81,7 +71,7 @@ class GameApp final : public ScenarioHost {
   std::unique_ptr<Renderer> renderer;
   std::unique_ptr<Tree> tree;
   std::unique_ptr<UiSystem> ui;
-  std::unique_ptr<InputRouter> router;
+  std::unique_ptr<FrameHost> host;  // the frame, and the engine services it installs
   Subscription pauseSubscription;
 };
 

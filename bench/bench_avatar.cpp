@@ -16,9 +16,9 @@
 
 #include "bench/support/AllocationCounter.h"
 #include "bench/support/InstalledGame.h"
-#include "engine/core/FixedStepDriver.h"
 #include "engine/core/Log.h"
 #include "engine/core/Tree.h"
+#include "engine/host/FixedStepDriver.h"
 #include "engine/skeleton/Animation.h"
 #include "engine/skeleton/SkeletonView.h"
 #include "engine/ui/Canvas.h"
@@ -72,7 +72,7 @@ struct CharacterStage : bench::InstalledGame {
 void BM_ChangeSkin(benchmark::State& state) {
   CharacterStage stage;
   Character& character = stage.AddCharacter(0, 0.55f, EverySlotFilled());  // the editor's card
-  stage.tree->RunFrame(FixedStepDriver::kDefaultStep);
+  stage.host->RunFrame(FixedStepDriver::kDefaultStep);
   if (!character.skeletonView->Data()) {
     state.SkipWithError("no baked character art: build the content first");
     return;
@@ -108,10 +108,10 @@ void BM_TwentyCharactersFrame(benchmark::State& state) {
   }
   // Every view past the end of its first loop (the first loop's end still allocates), with the
   // draw list at its largest.
-  FixedStepDriver(*stage.tree).Seconds(idle->duration + 1);
+  FixedStepDriver(*stage.host).Seconds(idle->duration + 1);
 
   const long long before = bench::AllocationCount();
-  for (auto _ : state) stage.tree->RunFrame(FixedStepDriver::kDefaultStep);
+  for (auto _ : state) stage.host->RunFrame(FixedStepDriver::kDefaultStep);
   state.counters["allocs/frame"] =
       benchmark::Counter(static_cast<double>(bench::AllocationCount() - before), benchmark::Counter::kAvgIterations);
   state.counters["quads"] = static_cast<double>(stage.ui.drawList.Vertices().size() / 4);

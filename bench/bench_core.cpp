@@ -1,4 +1,4 @@
-// The engine core under load: one Tree::RunFrame at 1/60 s with live tweens (long enough that
+// The engine core under load: one FrameHost::RunFrame at 1/60 s with live tweens (long enough that
 // none finishes) and waiting routines (none resumes), counting the allocations of the measured
 // frames: such steady frames must allocate nothing.
 #include <benchmark/benchmark.h>
@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "bench/support/AllocationCounter.h"
-#include "engine/core/FixedStepDriver.h"
 #include "engine/core/Tree.h"
 #include "engine/core/Tween.h"
+#include "engine/host/FixedStepDriver.h"
 
 namespace glimmora {
 namespace {
@@ -65,11 +65,12 @@ void BM_CoreFrame(benchmark::State& state) {
   Tree tree;
   StartTweens(tree, tweenCount);
   StartRoutines(tree, routineCount, never);
-  FixedStepDriver driver(tree);
+  FrameHost host(tree);
+  FixedStepDriver driver(host);
   driver.Frames(2);  // every tween past its start (shakes draw their path then)
 
   const long long before = bench::AllocationCount();
-  for (auto _ : state) tree.RunFrame(FixedStepDriver::kDefaultStep);
+  for (auto _ : state) host.RunFrame(FixedStepDriver::kDefaultStep);
   const long long allocated = bench::AllocationCount() - before;
 
   if (tree.tweens.Count() != static_cast<std::size_t>(tweenCount) ||

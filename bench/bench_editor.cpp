@@ -27,15 +27,15 @@
 #include "bench/support/AllocationCounter.h"
 #include "bench/support/InstalledGame.h"
 #include "engine/core/Async.h"
-#include "engine/core/FixedStepDriver.h"
 #include "engine/core/Log.h"
 #include "engine/core/Tree.h"
 #include "engine/gfx/ScreenCapture.h"
 #include "engine/gfx/SoftwareRenderer.h"
+#include "engine/host/FixedStepDriver.h"
+#include "engine/platform/AppShell.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/album/AlbumManager.h"
-#include "game/album/ScreenShot.h"
 #include "game/avatar/DataItemManager.h"
 #include "game/core/SmartPool.h"
 #include "game/core/TransitionPanel.h"
@@ -66,25 +66,19 @@ int CountItemButtons(const Node& node) {
 // The whole game, loaded and in the editor, its photos captured by the software renderer.
 struct Game : bench::InstalledGame {
   Game() : InstalledGame(true) {
-    ScreenShot::SetSource([this] {
-      const Clock::time_point start = Clock::now();
-      renderer.Clear(kBackground);
-      renderer.Draw(ui.drawList);
-      Image screen = CaptureScreen(renderer);
-      captureSeconds = Seconds(Clock::now() - start);
-      return screen;
-    });
-    tree->phases.input = [this] {
-      if (!onInput) return;
-      std::function<void()> action = std::move(onInput);
-      onInput = nullptr;
-      action();
-    };
+    // Taps arrive through a headless shell, delivered in a frame's input phase as a finger's.
+    host->Attach({.shell = &shell}, {.screen = [this] {
+                   const Clock::time_point start = Clock::now();
+                   renderer.Clear(kBackground);
+                   renderer.Draw(ui.drawList);
+                   Image screen = CaptureScreen(renderer);
+                   captureSeconds = Seconds(Clock::now() - start);
+                   return screen;
+                 }});
     StartInEditor();
   }
   ~Game() {
     WaitForBackgroundJobs();  // the files it was given are written before the folder goes
-    ScreenShot::SetSource({});
   }
 
   CreateAvatarPanel& Editor() { return *UIManager::Instance()->CreateAvatarPanel(); }
@@ -92,35 +86,36 @@ struct Game : bench::InstalledGame {
   ScrollItem& Grid() { return *Editor().scrollItem->GetNode().GetComponent<ScrollItem>(); }
   Pool& ItemPool() { return SmartPool::Instance()->GetPool(*DataItemManager::Instance()->buttonItem); }
 
-  // One frame; `input` (if any) runs in its input phase, as a finger's tap would. Returns the
-  // frame's time on this thread.
-  double TimedFrame(std::function<void()> input = nullptr) {
-    onInput = std::move(input);
+  // One frame, after `input` (if any) has posted the frame's events. Returns the frame's time
+  // on this thread.
+  double TimedFrame(const std::function<void()>& input = nullptr) {
+    if (input) input();
     const Clock::time_point start = Clock::now();
-    tree->RunFrame(FixedStepDriver::kDefaultStep);
+    host->RunFrame(FixedStepDriver::kDefaultStep);
     return Seconds(Clock::now() - start);
   }
   // The same at the display's pace: the rest of the frame's 1/60 s is waited out, so the worker
   // has the real time a phone would give it between frames.
-  double PacedFrame(std::function<void()> input = nullptr) {
+  double PacedFrame(const std::function<void()>& input = nullptr) {
     const std::chrono::duration<double> step(FixedStepDriver::kDefaultStep);
     const Clock::time_point next = Clock::now() + std::chrono::duration_cast<Clock::duration>(step);
-    const double seconds = TimedFrame(std::move(input));
+    const double seconds = TimedFrame(input);
     std::this_thread::sleep_until(next);
     return seconds;
   }
 
-  // A finger's tap on the middle of `node`, as the last layout placed it.
+  // A finger's tap on the middle of `node`, as the last layout placed it, for the next frame.
   void Tap(const Node& node) {
     const Rect r = node.GetComponent<RectTransform>()->PixelBounds();
     const Vec2 middle{r.x + r.width / 2, r.y + r.height / 2};
-    ui.events.PointerDown(0, middle);
-    ui.events.PointerUp(0, middle);
+    shell.Post({.type = InputEventType::PointerDown, .position = middle});
+    shell.Post({.type = InputEventType::PointerUp, .position = middle});
   }
 
   SoftwareRenderer renderer{context.textures, static_cast<int>(bench::kBenchScreen.x), static_cast<int>(bench::kBenchScreen.y)};
-  FixedStepDriver driver{*tree};
-  std::function<void()> onInput;
+  AppShell shell{{.headless = true,
+                  .windowSize = {static_cast<int>(bench::kBenchScreen.x), static_cast<int>(bench::kBenchScreen.y)}}};
+  FixedStepDriver driver{*host};
   double captureSeconds = 0;  // the last capture's paint and read-back
 };
 
@@ -130,7 +125,7 @@ void BM_SlotTabSwitch(benchmark::State& state) {
   std::size_t next = 1;  // the first tab is open
   auto openNext = [&] {
     tabs[next]->OnClick();
-    game.tree->RunFrame(FixedStepDriver::kDefaultStep);
+    game.host->RunFrame(FixedStepDriver::kDefaultStep);
     next = (next + 1) % tabs.size();
   };
   const std::size_t nodesAtStart = game.tree->NodeCount();
@@ -163,7 +158,7 @@ void BM_ItemGridRebuild(benchmark::State& state) {
     }
   }
   largest->OnClick();
-  game.tree->RunFrame(FixedStepDriver::kDefaultStep);
+  game.host->RunFrame(FixedStepDriver::kDefaultStep);
   ScrollItem& grid = game.Grid();
   double rebuilds = 0, frames = 0;
   long long allocations = 0;

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "bench/support/AllocationCounter.h"
-#include "engine/core/FixedStepDriver.h"
 #include "engine/core/Tree.h"
 #include "engine/gfx/TextureAtlas.h"
+#include "engine/host/FixedStepDriver.h"
 #include "engine/skeleton/SkeletonView.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -80,13 +80,9 @@ std::vector<AtlasPicture> SyntheticPictures() {
   return pictures;
 }
 
-// A canvas of 540×960 pixels with the UI's phases hooked into the tree, as the app runs it.
+// A canvas of 540×960 pixels whose frames lay out and draw the UI, as the app runs them.
 struct Scene {
-  Scene() {
-    tree.phases.layout = [this] { ui.Layout(); };
-    tree.phases.draw = [this] { ui.BuildDrawList(); };
-    canvas.AddComponent<Canvas>();
-  }
+  Scene() { canvas.AddComponent<Canvas>(); }
 
   SkeletonView& AddView(int index) {
     Node& node = canvas.CreateChild(Name("character_", index));
@@ -105,6 +101,7 @@ struct Scene {
       std::make_shared<const SkeletonData>(std::move(*SkeletonData::FromFile(SyntheticCharacter())));
   Tree tree;
   UiSystem ui{tree, {540, 960}};
+  FrameHost host{tree, {.ui = &ui}};
   Node& canvas = tree.CreateNode("Canvas");
 };
 
@@ -142,10 +139,10 @@ void BM_TwentyViewsFrame(benchmark::State& state) {
     entry->time = i * 0.1;  // out of step with each other
     listeners.push_back(view.state.events.Subscribe([&blinks](const AnimationEvent& e) { blinks += e.intValue; }));
   }
-  FixedStepDriver(scene.tree).Seconds(2.5);  // a whole loop: the draw list has reached its largest size
+  FixedStepDriver(scene.host).Seconds(2.5);  // a whole loop: the draw list has reached its largest size
 
   const long long before = bench::AllocationCount();
-  for (auto _ : state) scene.tree.RunFrame(FixedStepDriver::kDefaultStep);
+  for (auto _ : state) scene.host.RunFrame(FixedStepDriver::kDefaultStep);
   state.counters["allocs/frame"] =
       benchmark::Counter(static_cast<double>(bench::AllocationCount() - before), benchmark::Counter::kAvgIterations);
   state.counters["quads"] = static_cast<double>(scene.ui.drawList.Vertices().size() / 4);

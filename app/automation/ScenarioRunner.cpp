@@ -169,7 +169,7 @@ std::string ScenarioRunner::PressPoint(Node& target, const std::string& path, Ve
   const Vec3 centre = target.WorldMatrix().TransformPoint({r.x + r.width / 2, r.y + r.height / 2, 0});
   pixels = {centre.x, centre.y};
 
-  const Graphic* hit = EventSystem::Raycast(pixels);
+  const Graphic* hit = EventSystem::Raycast(host.GetTree(), pixels);
   if (!hit) return path + " is inert: nothing at its centre " + PointText(pixels) + " receives pointers";
   Node& hitNode = hit->GetNode();
   if (&hitNode != &target && !target.IsAncestorOf(hitNode)) {
@@ -199,7 +199,7 @@ std::string ScenarioRunner::Tap(const ScenarioCommand& command) {
 std::string ScenarioRunner::TapAt(Vec2 canvasUnits) {
   host.Layout();
   const Canvas* canvas = nullptr;
-  for (const Canvas* candidate : Canvas::All()) {
+  for (const Canvas* candidate : Canvas::All(host.GetTree())) {
     if (candidate->Visible()) {
       canvas = candidate;
       break;

@@ -8,14 +8,15 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 
 #include "bench/support/BenchAssets.h"
 #include "engine/assets/AssetLoader.h"
-#include "engine/core/FixedStepDriver.h"
 #include "engine/core/Log.h"
 #include "engine/core/Tree.h"
+#include "engine/host/FixedStepDriver.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/PrefsStore.h"
 #include "engine/text/FontManifest.h"
@@ -50,21 +51,12 @@ struct InstalledGame {
     if (withText) text = std::make_unique<TextEngine>(FontManifest::FromAssets(assets).value_or(FontManifest{}));
     context.text = text.get();
     SingletonRegistry::ForgetAll();
-    PrefsStore::SetMain(prefs.get());
-    AssetLoader::SetMain(&assets);
-    UiContext::SetMain(&context);
-    Tree::SetMain(tree.get());
-    tree->phases.layout = [this] { ui.Layout(); };
-    tree->phases.draw = [this] { ui.BuildDrawList(); };
+    host.emplace(*tree, FrameParts{.ui = &ui},
+                 EngineServiceSet{.prefs = prefs.get(), .assets = &assets, .tree = tree.get(), .ui = &context});
   }
   ~InstalledGame() {
-    tree->phases = {};
     tree.reset();
     SingletonRegistry::ForgetAll();
-    Tree::SetMain(nullptr);
-    UiContext::SetMain(nullptr);
-    AssetLoader::SetMain(nullptr);
-    PrefsStore::SetMain(nullptr);
   }
 
   // Builds the screen tree, runs the loading screen to its end (the catalog, its icons and the
@@ -72,7 +64,7 @@ struct InstalledGame {
   void StartInEditor() {
     LoadingPanel::loadingDone = false;
     BuildScreenTree(*tree, kBenchScreen);
-    FixedStepDriver driver(*tree);
+    FixedStepDriver driver(*host);
     driver.Seconds(3);
     UIManager::Instance()->StartCreateAvatar();
     driver.Seconds(2);
@@ -86,6 +78,7 @@ struct InstalledGame {
   UiContext context;
   std::unique_ptr<Tree> tree = std::make_unique<Tree>();
   UiSystem ui{*tree, kBenchScreen};
+  std::optional<FrameHost> host;  // made once the managers of an earlier game are forgotten
 };
 
 }  // namespace glimmora::bench

@@ -24,7 +24,12 @@ bool NoDevice(const char* reason) {
   return false;
 }
 
+AudioEngine* mainEngine = nullptr;
+
 }  // namespace
+
+AudioEngine* AudioEngine::Main() { return mainEngine; }
+void AudioEngine::SetMain(AudioEngine* engine) { mainEngine = engine; }
 
 AudioEngine::AudioEngine() : renderer(std::make_unique<AudioRenderer>()), mixer(*this) {}
 

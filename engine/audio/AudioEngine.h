@@ -44,6 +44,10 @@ class AudioEngine {
 
   AudioMixer& Mixer() { return mixer; }
 
+  // The engine the game plays through; none until one is installed (the game then stays silent).
+  static AudioEngine* Main();
+  static void SetMain(AudioEngine* engine);
+
  private:
   friend class AudioMixer;
   friend class AudioSource;

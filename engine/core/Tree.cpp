@@ -65,19 +65,6 @@ void Tree::FinishBuild() {
   }
 }
 
-void Tree::RunFrame(double realDelta) {
-  time.Advance(realDelta);
-  if (phases.input) phases.input();
-  routines.ResumeWaiting();
-  tweens.Update();
-  RunFrameHooks();
-  if (phases.layout) phases.layout();
-  if (phases.draw) phases.draw();
-  if (phases.render) phases.render();
-  routines.ResumeEndOfFrame();
-  DestroyPendingNodes();
-}
-
 void Tree::RunFrameHooks() {
   frameSnapshot.clear();
   root->Walk(false, [this](const Node& n) {

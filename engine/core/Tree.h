@@ -1,10 +1,12 @@
 #pragma once
-// The screen tree: owns every node, the clocks, the routines, the tweens, and the one function
-// that fixes the order of a frame.
+// The screen tree: owns every node, the clocks, the routines and the tweens, and offers the
+// steps of a frame that concern it. The order of a frame is fixed by FrameHost::RunFrame
+// (engine/host), the one place a frame is put together.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Node.h"
@@ -16,14 +18,6 @@ namespace glimmora {
 
 class Tree {
  public:
-  // Phases supplied by the layers above the core (input, UI layout, drawing, presenting).
-  struct FramePhases {
-    std::function<void()> input;
-    std::function<void()> layout;
-    std::function<void()> draw;
-    std::function<void()> render;
-  };
-
   // While one is open, components added anywhere in the tree wait: when the outermost scope
   // closes, each gets OnCreate (in the order added), then OnShow if visible. Screens and object
   // templates are built inside one, the way a layout is loaded: every field and reference is
@@ -62,9 +56,18 @@ class Tree {
     return root->FindComponentsInChildren<T>(includeHidden);
   }
 
-  // One frame: clocks, input, routines, tweens, per-frame hooks, layout, draw list, render,
-  // end-of-frame waits, deferred destruction.
-  void RunFrame(double realDelta);
+  // A list that belongs to this tree, such as its canvases (engine/ui): made on first use and
+  // gone with the tree, so two trees alive at once never see each other's. T is any
+  // default-constructible type; one instance per type and tree.
+  template <class T>
+  T& Registry() {
+    std::shared_ptr<void>& slot = registries[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_shared<T>();  // the shared_ptr keeps T's deleter
+    return *static_cast<T*>(slot.get());
+  }
+
+  // OnFrame of every visible component, in hierarchy order.
+  void RunFrameHooks();
   // Frees the nodes destroyed since the last call (the last step of a frame).
   void DestroyPendingNodes();
 
@@ -76,7 +79,6 @@ class Tree {
   Time time;
   RoutineScheduler routines{time};
   TweenRunner tweens{*this};
-  FramePhases phases;
 
  private:
   friend class Node;
@@ -87,7 +89,6 @@ class Tree {
 
   Node& NewNode(std::string name);
   void FinishBuild();
-  void RunFrameHooks();
   void DestroyNow(Node& node);
   void CallOnDestroy(Node& node);
   void Free(Node& node);
@@ -97,6 +98,7 @@ class Tree {
   std::vector<NodeId> destroyQueue;
   std::vector<std::pair<NodeId, Component*>> pendingCreate;  // added inside a build scope
   int buildDepth = 0;
+  std::unordered_map<std::type_index, std::shared_ptr<void>> registries;
   std::vector<Component*> frameSnapshot;  // reused every frame so steady frames allocate nothing
   std::size_t liveNodes = 0;
   Node* root = nullptr;

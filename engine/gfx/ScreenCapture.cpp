@@ -22,4 +22,14 @@ std::vector<std::uint8_t> CaptureScreenPng(Renderer& renderer, IntRect region) {
   return png;
 }
 
+namespace {
+ScreenSource& MainScreenSource() {
+  static ScreenSource source;
+  return source;
+}
+}  // namespace
+
+void SetScreenSource(ScreenSource source) { MainScreenSource() = std::move(source); }
+const ScreenSource& CurrentScreenSource() { return MainScreenSource(); }
+
 }  // namespace glimmora

@@ -2,6 +2,7 @@
 // Screenshots: what a renderer has drawn this frame, whole or cropped, as a picture or PNG bytes.
 // Take them at the end of a frame, after the draw list is drawn and before it is presented.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/gfx/Image.h"
@@ -16,5 +17,11 @@ Image CaptureScreen(Renderer& renderer);
 Image CaptureScreen(Renderer& renderer, IntRect region);
 // The part inside `region` as PNG bytes; empty, with a log line, on failure.
 std::vector<std::uint8_t> CaptureScreenPng(Renderer& renderer, IntRect region);
+
+// Where the game's photos read the screen: the app installs a source that paints and reads the
+// frame just drawn; tests install one of their own. An empty source removes it.
+using ScreenSource = std::function<Image()>;
+void SetScreenSource(ScreenSource source);
+const ScreenSource& CurrentScreenSource();
 
 }  // namespace glimmora

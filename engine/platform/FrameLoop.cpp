@@ -20,9 +20,10 @@ bool FrameLoop::Step(const Frame& frame) {
     lastFrame = deadline = Clock::now();
     started = true;
   }
-  shell.PumpEvents();
   if (shell.QuitRequested()) return false;
   if (shell.Paused()) {
+    shell.PumpEvents();  // only to notice the app coming back; the next frame reads the events
+    if (shell.QuitRequested()) return false;
     std::this_thread::sleep_for(kPausedPollInterval);
     lastFrame = deadline = Clock::now();
     return true;
@@ -31,7 +32,6 @@ bool FrameLoop::Step(const Frame& frame) {
   const Clock::time_point begin = Clock::now();
   frame(std::chrono::duration<double>(begin - lastFrame).count());
   lastFrame = begin;
-  shell.Input().Clear();
   if (shell.QuitRequested()) return false;
 
   if (targetFrameRate > 0) {

@@ -1,9 +1,9 @@
 #pragma once
-// The real-time frame loop of the windowed game: pumps the shell's events, runs one frame with
-// the real time since the previous one, clears the input, and sleeps out the rest of the frame
-// when a target frame rate is set. While the app is paused no frame runs, but events are still
-// pumped so the loop notices when it comes back; the time spent paused is not handed to the next
-// frame. Headless runs and tests drive their tree with a FixedStepDriver instead.
+// The real-time pace of the windowed game: runs one frame (FrameHost::RunFrame, which pumps the
+// shell's events and clears them) with the real time since the previous one, and sleeps out the
+// rest of the frame when a target frame rate is set. While the app is paused no frame runs, but
+// events are still pumped so the loop notices when it comes back; the time spent paused is not
+// handed to the next frame. Headless runs and tests step their host with a FixedStepDriver.
 #include <chrono>
 #include <functional>
 
@@ -23,8 +23,7 @@ class FrameLoop {
 
   // Steps until quit is requested.
   void Run(const Frame& frame);
-  // One pass of the loop: pump, then a frame unless paused, then the wait. False once quit is
-  // requested (the queue then keeps the events of the last pump).
+  // One pass of the loop: a frame unless paused, then the wait. False once quit is requested.
   bool Step(const Frame& frame);
 
  private:

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Node.h"
+#include "engine/core/Tree.h"
 #include "engine/gfx/DrawList.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -14,10 +15,12 @@
 namespace glimmora {
 namespace {
 
-std::vector<Canvas*>& Registry() {
-  static std::vector<Canvas*> canvases;
-  return canvases;
-}
+// The canvases of one tree, in creation order.
+struct CanvasList {
+  std::vector<Canvas*> canvases;
+};
+
+std::vector<Canvas*>& Registry(Tree& tree) { return tree.Registry<CanvasList>().canvases; }
 
 float GroupAlpha(const Node& node) {
   const CanvasGroup* group = node.GetComponent<CanvasGroup>();
@@ -38,16 +41,16 @@ IntRect MaskClip(const RectTransform& rect) {
 
 }  // namespace
 
-const std::vector<Canvas*>& Canvas::All() { return Registry(); }
+const std::vector<Canvas*>& Canvas::All(Tree& tree) { return Registry(tree); }
 
 void Canvas::OnCreate() {
-  Registry().push_back(this);
+  Registry(GetNode().GetTree()).push_back(this);
   RectTransform* rect = GetNode().GetComponent<RectTransform>();
   if (!rect) rect = &GetNode().AddComponent<RectTransform>();
   rect->pivot = {0, 0};
 }
 
-void Canvas::OnDestroy() { std::erase(Registry(), this); }
+void Canvas::OnDestroy() { std::erase(Registry(GetNode().GetTree()), this); }
 
 float Canvas::ScaleFactor() const {
   const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);

@@ -12,6 +12,7 @@ namespace glimmora {
 
 class DrawList;
 class Graphic;
+class Tree;
 
 class Canvas : public Component {
  public:
@@ -31,8 +32,8 @@ class Canvas : public Component {
   // The top-most visible graphic that receives pointers at `pixels`, or none.
   Graphic* Raycast(Vec2 pixels);
 
-  // Every canvas in creation order (the app lays out and draws them all).
-  static const std::vector<Canvas*>& All();
+  // Every canvas of `tree` in creation order (its UI system lays out and draws them all).
+  static const std::vector<Canvas*>& All(Tree& tree);
 
  protected:
   void OnCreate() override;

@@ -44,8 +44,8 @@ void SendTo(Tree& tree, NodeId target, Send send) {
 
 }  // namespace
 
-Graphic* EventSystem::Raycast(Vec2 pixels) {
-  const auto& canvases = Canvas::All();
+Graphic* EventSystem::Raycast(Tree& tree, Vec2 pixels) {
+  const auto& canvases = Canvas::All(tree);  // this tree's only: a hit is resolved in it
   for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
     if (!(*it)->Visible()) continue;
     if (Graphic* hit = (*it)->Raycast(pixels)) return hit;
@@ -75,7 +75,7 @@ void EventSystem::PointerDown(int pointerId, Vec2 pixels) {
   state->down = true;
   state->pressFrame = tree.time.frameCount;
   state->data = {pointerId, pixels, pixels, {}, false};
-  Graphic* hit = Raycast(pixels);
+  Graphic* hit = Raycast(tree, pixels);
   Node* hitNode = hit ? &hit->GetNode() : nullptr;
   TextInput::PressLanded(hitNode);  // a press outside the field being edited ends its edit
   UpdateHover(*state, hitNode);
@@ -91,7 +91,7 @@ void EventSystem::PointerMove(int pointerId, Vec2 pixels) {
   if (!state || !state->down) return;
   state->data.delta = pixels - state->data.position;
   state->data.position = pixels;
-  Graphic* hit = Raycast(pixels);
+  Graphic* hit = Raycast(tree, pixels);
   UpdateHover(*state, hit ? &hit->GetNode() : nullptr);
 
   const Vec2 moved = pixels - state->data.pressPosition;
@@ -112,7 +112,7 @@ void EventSystem::PointerUp(int pointerId, Vec2 pixels) {
   state->data.delta = pixels - state->data.position;
   state->data.position = pixels;
   state->down = false;
-  Graphic* hit = Raycast(pixels);
+  Graphic* hit = Raycast(tree, pixels);
   Node* hitNode = hit ? &hit->GetNode() : nullptr;
 
   SendTo<IPointerUpHandler>(tree, state->pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(state->data); });

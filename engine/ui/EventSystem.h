@@ -25,9 +25,9 @@ class EventSystem {
   void PointerMove(int pointerId, Vec2 pixels);
   void PointerUp(int pointerId, Vec2 pixels);
 
-  // The top-most element under `pixels` that receives pointers, over all canvases (the canvas
-  // created last is on top), or none.
-  static Graphic* Raycast(Vec2 pixels);
+  // The top-most element of `tree` under `pixels` that receives pointers, over the tree's
+  // canvases (the canvas created last is on top), or none. Another tree's screens are never hit.
+  static Graphic* Raycast(Tree& tree, Vec2 pixels);
   // Whether the primary pointer went down during the current frame (the tap burst uses it).
   bool PrimaryPressedThisFrame() const;
   Vec2 PrimaryPosition() const { return pointers[0].data.position; }

@@ -14,8 +14,7 @@ UiSystem::UiSystem(Tree& tree, Vec2 screenPixels)
 void UiSystem::SetScreenSize(Vec2 pixels) { screen = pixels; }
 
 void UiSystem::Layout() {
-  for (Canvas* canvas : Canvas::All()) {
-    if (&canvas->GetNode().GetTree() != &tree) continue;  // another tree's screen (tests run several)
+  for (Canvas* canvas : Canvas::All(tree)) {
     canvas->screenSize = screen;
     if (canvas->Visible()) canvas->Layout();
   }
@@ -23,8 +22,8 @@ void UiSystem::Layout() {
 
 void UiSystem::BuildDrawList() {
   drawList.Clear(static_cast<int>(screen.x), static_cast<int>(screen.y));
-  for (Canvas* canvas : Canvas::All()) {
-    if (&canvas->GetNode().GetTree() == &tree && canvas->Visible()) canvas->Draw(drawList);
+  for (Canvas* canvas : Canvas::All(tree)) {
+    if (canvas->Visible()) canvas->Draw(drawList);
   }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The UI's part of a frame, for the app to hook into its tree: pointer input to the event
 // system, layout of the tree's canvases, and one draw list of them all in creation order.
-// Canvases of other trees (tests keep several alive) are left to their own UiSystem.
+// Each tree has its own canvases (tests keep several trees alive), and its own UiSystem.
 #include "engine/core/Math.h"
 #include "engine/gfx/DrawList.h"
 #include "engine/ui/EventSystem.h"

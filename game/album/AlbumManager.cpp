@@ -16,6 +16,7 @@
 #include "game/album/PhotoTexture.h"
 #include "game/album/PicturePreview.h"
 #include "game/core/RxManager.h"
+#include "game/core/StoredText.h"
 
 namespace glimmora {
 namespace {
@@ -70,12 +71,7 @@ void AlbumManager::LoadData() {
 }
 
 void AlbumManager::RecoverFromUnreadable(const std::string& text, const std::string& error) {
-  PrefsStore& prefs = PrefsStore::Main();
-  std::string backupKey = KEY_SAVE_DATA_ALBUM_UNREADABLE;
-  for (int n = 2; prefs.HasKey(backupKey) && prefs.GetString(backupKey) != text; ++n) {
-    backupKey = std::string(KEY_SAVE_DATA_ALBUM_UNREADABLE) + "_" + std::to_string(n);
-  }
-  prefs.SetString(backupKey, text);
+  const std::string backupKey = KeepUnreadableText(KEY_SAVE_DATA_ALBUM_UNREADABLE, text);
   // The lost entries' pictures stay on disk: the album starts with that many deleted entries,
   // so the next save does not write over them.
   countItemAlbum = FirstIndexAfterPreviewFiles();

@@ -1,25 +1,17 @@
 #include "game/album/ScreenShot.h"
 
 #include "engine/core/Log.h"
+#include "engine/gfx/ScreenCapture.h"
 
 namespace glimmora {
-namespace {
-
-ScreenShot::Source& CurrentSource() {
-  static ScreenShot::Source source;
-  return source;
-}
-
-}  // namespace
-
-void ScreenShot::SetSource(Source source) { CurrentSource() = std::move(source); }
 
 Image ScreenShot::Capture() {
-  if (!CurrentSource()) {
+  const ScreenSource& source = CurrentScreenSource();
+  if (!source) {
     Log::Error("ScreenShot: no screen to capture (the app has not installed a source)");
     return {};
   }
-  Image screen = CurrentSource()();
+  Image screen = source();
   if (screen.Empty()) Log::Error("ScreenShot: the screen could not be read");
   return screen;
 }

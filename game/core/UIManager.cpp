@@ -120,6 +120,16 @@ void UIManager::StartCreateAvatar(std::optional<DataItemAlbum> dataItemAlbum) {
   });
 }
 
+void UIManager::BackToChapterLevelPanel() {
+  ActiveTransitonPanelByFade([this] {
+    Show(StoryLevelPanel(), false);
+    ActiveCreateAvatarPKPanel(false);
+    ActiveResultPKPanel(false);
+    Show(RewardPanel(), false);
+    ActiveChapterLevelPanel(true);
+  });
+}
+
 void UIManager::StartCreateAvatarPK() {
   ActiveTransitonPanel([this] {
     ActiveChapterLevelPanel(false);

@@ -93,6 +93,9 @@ class UIManager : public SingletonDontDestroy<UIManager> {
   // Slide into free creation, from the outfit of `dataItemAlbum` when it has at least one
   // piece, otherwise from the default outfit.
   void StartCreateAvatar(std::optional<DataItemAlbum> dataItemAlbum = std::nullopt);
+  // Fade back to the level map of the chapter being played, hiding the dialogue and the duel
+  // screens (a level whose scene or asset is missing goes back here).
+  void BackToChapterLevelPanel();
   // Slide into the duel of the level being played, after its dialogue.
   void StartCreateAvatarPK();
   // Fade from the versus screen to the level reward.

@@ -14,8 +14,6 @@
 namespace glimmora {
 namespace {
 
-AudioEngine* gameEngine = nullptr;
-
 // The stored volume, or full volume when there is none yet.
 float StartVolume(const char* key) {
   const PrefsStore& prefs = PrefsStore::Main();
@@ -30,9 +28,7 @@ AsyncResult<std::shared_ptr<const AudioClip>> DecodeTrack(const std::string& pat
 
 }  // namespace
 
-void AudioManager::UseEngine(AudioEngine* engine) { gameEngine = engine; }
-
-AudioEngine* AudioManager::Engine() { return gameEngine; }
+AudioEngine* AudioManager::Engine() { return AudioEngine::Main(); }
 
 float AudioManager::VolumeToDecibel(float volume) {
   constexpr float kQuietest = 0.000001f;

@@ -14,8 +14,9 @@
 // Music tracks start once the background worker has decoded them (a long track would stall
 // frames), effects are decoded on first use and kept.
 //
-// The game plays through the AudioEngine the app hands over with UseEngine before the screen
-// tree is built; without one the game is silent (volumes and vibration still work).
+// The game plays through the installed AudioEngine (AudioEngine::Main(), installed with the
+// engine services before the screen tree is built); without one the game is silent (volumes and
+// vibration still work).
 #include <map>
 #include <memory>
 #include <string>
@@ -45,9 +46,7 @@ class AudioManager : public SingletonDontDestroy<AudioManager> {
   static constexpr const char* kChapterTrackGroup = "MusicChapter";
   static constexpr float kMusicFadeSeconds = 1;
 
-  // The engine the game's sound goes to (not owned; null: silent). Set before the screen tree
-  // is built and cleared after it is gone.
-  static void UseEngine(AudioEngine* engine);
+  // The engine the game's sound goes to (null: silent).
   static AudioEngine* Engine();
 
   // Decibels for a volume: 20 × log10(v), v clamped to 0.000001..1 (1 → 0 dB, 0 → −120 dB).

@@ -7,12 +7,9 @@
 #include "game/scene/EditorBuilders.h"
 #include "game/scene/Palette.h"
 #include "game/scene/PanelBuilders.h"
-#include "game/story/ChapterLevelPanel.h"
-#include "game/story/ChapterPanel.h"
 #include "game/story/CreateAvatarPKPanel.h"
 #include "game/story/ResultPKPanel.h"
 #include "game/story/RewardPanel.h"
-#include "game/story/StoryLevelPanel.h"
 #include "game/story/UnlockItemPanel.h"
 
 namespace glimmora {
@@ -56,9 +53,9 @@ void BuildLaterScreens(Node& canvas) {
   BuildCreateAvatarPanel(canvas);
   LaterScreen<CreateAvatarPKPanel>(canvas, "CreateAvatarPKPanel");
   BuildAlbumPanel(canvas);
-  LaterScreen<ChapterPanel>(canvas, "ChapterPanel");
-  LaterScreen<ChapterLevelPanel>(canvas, "ChapterLevelPanel");
-  LaterScreen<StoryLevelPanel>(canvas, "StoryLevelPanel");
+  BuildChapterPanel(canvas);
+  BuildChapterLevelPanel(canvas);
+  BuildStoryLevelPanel(canvas);
   LaterScreen<ResultPKPanel>(canvas, "ResultPKPanel");
   LaterScreen<RewardPanel>(canvas, "RewardPanel");
 }

@@ -33,6 +33,10 @@ void BuildCreateAvatarPanel(Node& canvas);
 void BuildAlbumPanel(Node& canvas);
 // The player profile popup.
 void BuildInforPanel(Node& canvas);
+// The story's chapter screen, the screen of a chapter's level map and the dialogue screen.
+void BuildChapterPanel(Node& canvas);
+void BuildChapterLevelPanel(Node& canvas);
+void BuildStoryLevelPanel(Node& canvas);
 
 // The screens and popups whose content arrives with their subsystems: each is its panel's
 // node with the panel's component (popups with their backdrop and board), hidden.

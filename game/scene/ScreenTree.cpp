@@ -25,10 +25,14 @@
 #include "game/scene/GemPrefab.h"
 #include "game/scene/Palette.h"
 #include "game/scene/PanelBuilders.h"
+#include "game/scene/StoryPrefabs.h"
 #include "game/services/AdsManager.h"
 #include "game/services/HouseVideoService.h"
 #include "game/services/MediationUtils.h"
+#include "game/story/ChapterLevelManager.h"
 #include "game/story/ItemRecommendController.h"
+#include "game/story/RewardUnlockManager.h"
+#include "game/story/StoryLevelManager.h"
 
 namespace glimmora {
 namespace {
@@ -63,6 +67,7 @@ void BuildScreenTree(Tree& tree, Vec2 screenPixels) {
     // Templates first: managers and screens look theirs up as they are created.
     RegisterGemPrefab();
     RegisterEditorPrefabs();
+    RegisterStoryPrefabs();
     Node& managers = tree.CreateNode("Managers");
     // GameManager chooses the language when it is created, before any text is localized.
     managers.CreateChild("GameManager").AddComponent<GameManager>();
@@ -80,6 +85,10 @@ void BuildScreenTree(Tree& tree, Vec2 screenPixels) {
     if (auto ranges = AssetLoader::Main().LoadRecord<SO_IDReward>(SO_IDReward::kPath)) unlocks.dataIDReward = std::move(*ranges);
     managers.CreateChild("ItemRecommendController").AddComponent<ItemRecommendController>();
     managers.CreateChild("AlbumManager").AddComponent<AlbumManager>();
+    // The story progress: the stars record is read here, the reward flags while loading.
+    managers.CreateChild("ChapterLevelManager").AddComponent<ChapterLevelManager>();
+    managers.CreateChild("RewardUnlockManager").AddComponent<RewardUnlockManager>();
+    managers.CreateChild("StoryLevelManager").AddComponent<StoryLevelManager>();
     // The video service first: the ads manager picks up the adapter when it starts.
     managers.CreateChild("HouseVideoService").AddComponent<HouseVideoService>();
     managers.CreateChild("MediationUtils").AddComponent<MediationUtils>()._appKey = "glimmora-house";

@@ -1,10 +1,18 @@
 #pragma once
-// The level map of one chapter. Its screen comes later; until then it is a panel the navigator
-// shows and hides.
+// The screen around a chapter's level map (the map itself is loaded under it by
+// ChapterLevelManager). Its back button fades back to the chapter screen.
 #include "engine/core/Component.h"
 
 namespace glimmora {
 
-class ChapterLevelPanel : public Component {};
+class Button;
+
+class ChapterLevelPanel : public Component {
+ public:
+  Button* buttonBack = nullptr;
+
+ protected:
+  void OnCreate() override;
+};
 
 }  // namespace glimmora

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "app/InputRouter.h"
 #include "app/automation/ScenarioHost.h"
 #include "app/automation/ScenarioRunner.h"
-#include "engine/core/FixedStepDriver.h"
 #include "engine/core/Tree.h"
+#include "engine/host/FixedStepDriver.h"
+#include "engine/host/FrameHost.h"
 #include "engine/io/PrefsStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -23,20 +23,11 @@ namespace glimmora::testkit {
 
 class TestHost : public ScenarioHost {
  public:
-  TestHost() {
-    tree.phases.input = [this] { router.Deliver(queue, kScreen, kScreen); };
-    tree.phases.layout = [this] { ui.Layout(); };
-    tree.phases.draw = [this] { ui.BuildDrawList(); };
-  }
-
   Tree& GetTree() override { return tree; }
-  void Post(const InputEvent& event) override { queue.Add(event); }
-  void Frame() override {
-    tree.RunFrame(FrameSeconds());
-    queue.Clear();
-  }
+  void Post(const InputEvent& event) override { shell.Post(event); }
+  void Frame() override { frames.RunFrame(FrameSeconds()); }
   double FrameSeconds() const override { return FixedStepDriver::kDefaultStep; }
-  void Layout() override { ui.Layout(); }
+  void Layout() override { frames.Layout(); }
   bool SaveScreenshot(const std::string& name, std::string&) override {
     screenshots.push_back(name);
     return true;
@@ -50,8 +41,8 @@ class TestHost : public ScenarioHost {
   static constexpr PixelSize kScreen{540, 960};
   Tree tree;
   UiSystem ui{tree, {540, 960}};
-  InputQueue queue;
-  InputRouter router{ui.events};
+  AppShell shell{{.headless = true, .windowSize = kScreen}};
+  FrameHost frames{tree, {.shell = &shell, .ui = &ui}};
   std::vector<std::string> screenshots;
   int restartLine = 0;
 };

@@ -90,7 +90,7 @@ class AvatarLineup : public testkit::GameTest {
 };
 
 TEST_F(AvatarLineup, DefaultFullStoryAndMirroredAvatarsRender) {
-  // One row for everything, the reference backgrounds included: a row draws every canvas alive.
+  // One row for everything, the reference backgrounds included.
   AvatarRow row(UiContext::Main().textures, kCells, kPixelsPerUnit);
   Tree::SetMain(&row.GetTree());
   Character* characters[kAvatars];

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "engine/assets/AssetLoader.h"
-#include "engine/core/FixedStepDriver.h"
 #include "engine/core/Log.h"
 #include "engine/core/Tree.h"
 #include "engine/gfx/SoftwareRenderer.h"
+#include "engine/host/FixedStepDriver.h"
 #include "engine/skeleton/SkeletonView.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -30,8 +30,7 @@ inline AssetLoader& Assets() {
 
 // Avatars side by side on one canvas of their own tree, each in an artboard-sized cell whose
 // pivot is the artboard's centre, drawn at `pixelsPerUnit`. Cell i spans the picture's columns
-// [i, i + 1) × kArtboardWidth × pixelsPerUnit. Canvases are known process-wide, and a row lays
-// out and draws every canvas alive: keep one row alive at a time.
+// [i, i + 1) × kArtboardWidth × pixelsPerUnit.
 class AvatarRow {
  public:
   // Empty cells, for the caller to fill.
@@ -39,8 +38,6 @@ class AvatarRow {
       : ui(tree, {count * kArtboardWidth * pixelsPerUnit, kArtboardHeight * pixelsPerUnit}),
         renderer(store, static_cast<int>(std::lround(count * kArtboardWidth * pixelsPerUnit)),
                  static_cast<int>(std::lround(kArtboardHeight * pixelsPerUnit))) {
-    tree.phases.layout = [this] { ui.Layout(); };
-    tree.phases.draw = [this] { ui.BuildDrawList(); };
     Canvas& canvas = tree.CreateNode("Canvas").AddComponent<Canvas>();
     canvas.referenceResolution = {static_cast<float>(count * kArtboardWidth), static_cast<float>(kArtboardHeight)};
     for (int i = 0; i < count; ++i) {
@@ -71,7 +68,7 @@ class AvatarRow {
 
   // Runs one frame and draws it over `background`.
   const Image& Draw(Color background) {
-    tree.RunFrame(FixedStepDriver::kDefaultStep);
+    host.RunFrame(FixedStepDriver::kDefaultStep);
     renderer.Clear(background);
     renderer.Draw(ui.drawList);
     return renderer.Target();
@@ -81,6 +78,7 @@ class AvatarRow {
   Tree tree;
   UiSystem ui;
   SoftwareRenderer renderer;
+  FrameHost host{tree, {.ui = &ui}};
   std::vector<Node*> cells;
   std::vector<SkeletonView*> views;
 };

@@ -267,7 +267,7 @@ TEST_F(CharacterArt, EveryHairCoversTheTopOfTheHead) {
   std::vector<Skin> outfits;
   for (int id = 0; id < styles; ++id) outfits.push_back(Outfit({{"skin", 0}, {"hair", id, 7}}));
   const std::shared_ptr<const TextureAtlas> atlas = AtlasFor(outfits);
-  // The bald head is drawn first: a row draws every canvas alive, so the two rows take turns.
+  // The bald head alone, as a reference for where the head is.
   const Image bald = [&] {
     AvatarRow one(data, atlas, store, 1, 0.25f);
     one.View(0).ShowSkin(Outfit({{"skin", 0}}));

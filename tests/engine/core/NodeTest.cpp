@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/FixedStepDriver.h"
 #include "engine/core/Tree.h"
+#include "engine/host/FixedStepDriver.h"
 
 namespace glimmora {
 namespace {
@@ -27,7 +27,8 @@ class NodeTreeTest : public ::testing::Test {
  protected:
   std::vector<std::string> journal;  // first: the tree's teardown still writes to it
   Tree tree;
-  FixedStepDriver driver{tree};
+  FrameHost host{tree};
+  FixedStepDriver driver{host};
 };
 
 TEST_F(NodeTreeTest, HooksFollowVisibilityThroughAncestors) {

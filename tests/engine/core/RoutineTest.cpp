@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/FixedStepDriver.h"
 #include "engine/core/Log.h"
 #include "engine/core/Tree.h"
+#include "engine/host/FixedStepDriver.h"
 
 namespace glimmora {
 namespace {
@@ -24,7 +24,8 @@ struct Guard {
 class RoutineTest : public ::testing::Test {
  protected:
   Tree tree;
-  FixedStepDriver driver{tree};  // 1/60 s per frame
+  FrameHost host{tree};
+  FixedStepDriver driver{host};  // 1/60 s per frame
   Owner& owner = tree.CreateNode("owner").AddComponent<Owner>();
 };
 

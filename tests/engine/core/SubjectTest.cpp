@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/FixedStepDriver.h"
 #include "engine/core/Tree.h"
+#include "engine/host/FixedStepDriver.h"
 
 namespace glimmora {
 namespace {
@@ -65,7 +65,8 @@ TEST(Subject, SubscriberMayEndItselfAndHandlesOutliveTheSubject) {
 
 TEST(Subject, SubscriptionKeptByANodeEndsWhenTheNodeIsDestroyed) {
   Tree tree;
-  FixedStepDriver driver(tree);
+  FrameHost host{tree};
+  FixedStepDriver driver{host};
   Subject<int> channel;
   int calls = 0;
   Node& panel = tree.CreateNode("panel");

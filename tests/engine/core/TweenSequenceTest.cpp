@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/FixedStepDriver.h"
 #include "engine/core/Log.h"
 #include "engine/core/Tree.h"
+#include "engine/host/FixedStepDriver.h"
 
 namespace glimmora {
 namespace {
@@ -23,7 +23,8 @@ class TweenSequenceTest : public ::testing::Test {
 
   std::vector<std::string> journal;
   Tree tree;
-  FixedStepDriver driver{tree};  // 1/60 s per frame
+  FrameHost host{tree};
+  FixedStepDriver driver{host};  // 1/60 s per frame
   Node& a = tree.CreateNode("a");
   Node& b = tree.CreateNode("b");
   Node& c = tree.CreateNode("c");

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/FixedStepDriver.h"
 #include "engine/core/Random.h"
 #include "engine/core/Tree.h"
+#include "engine/host/FixedStepDriver.h"
 
 namespace glimmora {
 namespace {
@@ -21,7 +21,8 @@ void ExpectNear(Vec3 actual, Vec3 expected) {
 class TweenTest : public ::testing::Test {
  protected:
   Tree tree;
-  FixedStepDriver driver{tree};  // 1/60 s per frame
+  FrameHost host{tree};
+  FixedStepDriver driver{host};  // 1/60 s per frame
   Node& node = tree.CreateNode("node");
   Node& other = tree.CreateNode("other");
 };

@@ -205,6 +205,7 @@ TEST(FrameLoop, RunsNoFrameWhilePausedAndStopsOnQuit) {
     EXPECT_GE(realDelta, 0.0);
     ++frames;
     for (const InputEvent& event : shell.Input()) seen.push_back(event.type);
+    shell.Input().Clear();  // as the frame host does at the end of a frame
   };
 
   EXPECT_TRUE(loop.Step(frame));
@@ -217,7 +218,6 @@ TEST(FrameLoop, RunsNoFrameWhilePausedAndStopsOnQuit) {
   EXPECT_TRUE(loop.Step(frame));
   EXPECT_EQ(frames, 2);
   EXPECT_EQ(seen, (std::vector{InputEventType::FocusLost, InputEventType::FocusGained}));
-  EXPECT_TRUE(shell.Input().Empty());  // cleared after the frame
 
   shell.Post(Event(InputEventType::Quit));
   EXPECT_FALSE(loop.Step(frame));

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "engine/core/FixedStepDriver.h"
 #include "engine/core/Tree.h"
 #include "engine/gfx/DrawList.h"
+#include "engine/host/FixedStepDriver.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
@@ -30,8 +30,6 @@ struct Dresser : Component {
 class SkeletonOnCanvas : public ::testing::Test {
  protected:
   SkeletonOnCanvas() {
-    tree.phases.layout = [this] { ui.Layout(); };
-    tree.phases.draw = [this] { ui.BuildDrawList(); };
     canvasNode.AddComponent<Canvas>();
     RectTransform& rect = characterNode.AddComponent<RectTransform>();
     rect.anchorMin = rect.anchorMax = {0.5f, 0.5f};
@@ -39,7 +37,7 @@ class SkeletonOnCanvas : public ::testing::Test {
     dresser.view = &view;
   }
 
-  void Frame() { tree.RunFrame(FixedStepDriver::kDefaultStep); }
+  void Frame() { host.RunFrame(FixedStepDriver::kDefaultStep); }
   std::vector<Vertex> Drawn() const { return {ui.drawList.Vertices().begin(), ui.drawList.Vertices().end()}; }
   Vec2 UvOf(const char* picture) const {
     const Rect uv = atlas->Find(picture)->uv;
@@ -51,6 +49,7 @@ class SkeletonOnCanvas : public ::testing::Test {
   std::shared_ptr<const SkeletonData> data = skeletontest::SmallSkeleton();
   Tree tree;
   UiSystem ui{tree, {540, 960}};
+  FrameHost host{tree, {.ui = &ui}};
   Node& canvasNode = tree.CreateNode("Canvas");
   Node& characterNode = canvasNode.CreateChild("character");
   SkeletonView& view = characterNode.AddComponent<SkeletonView>();
@@ -104,10 +103,10 @@ TEST_F(SkeletonOnCanvas, SkeletonIsScaledFlippedUpAndMirroredByATurnAboutTheVert
 TEST_F(SkeletonOnCanvas, PlaysOnGameTimeAtItsOwnRate) {
   view.state.SetAnimation(0, "wave", true);
   view.state.timeScale = 0.5f;
-  FixedStepDriver(tree).Frames(30);  // 0.5 s of game time: 0.25 s into the animation
+  FixedStepDriver(host).Frames(30);  // 0.5 s of game time: 0.25 s into the animation
   EXPECT_NEAR(view.skeleton.FindBone("body")->rotation, 112.5f, 1e-2);
   tree.time.timeScale = 0;
-  FixedStepDriver(tree).Frames(30);
+  FixedStepDriver(host).Frames(30);
   EXPECT_NEAR(view.skeleton.FindBone("body")->rotation, 112.5f, 1e-2);
 }
 

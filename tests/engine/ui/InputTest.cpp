@@ -51,7 +51,7 @@ TEST_F(Input, TopMostReceiverWinsAndGroupsDecideWhatIsHit) {
   Frame();
   Tap({540, 960});
   EXPECT_EQ(taps, 0);
-  EXPECT_EQ(&EventSystem::Raycast({270, 480})->GetNode(), &cover);
+  EXPECT_EQ(&EventSystem::Raycast(tree, {270, 480})->GetNode(), &cover);
 
   cover.GetComponent<UiImage>()->raycastTarget = false;  // a decoration lets taps through
   Tap({540, 960});
@@ -75,7 +75,7 @@ TEST_F(Input, DrawOrderOverrideLiftsAnElementAboveLaterSiblings) {
   Frame();
   Tap({540, 960});
   EXPECT_EQ(taps, 1);
-  EXPECT_NE(&EventSystem::Raycast({270, 480})->GetNode(), &popup);
+  EXPECT_NE(&EventSystem::Raycast(tree, {270, 480})->GetNode(), &popup);
 }
 
 TEST_F(Input, MaskClipsHitsAndMirroredElementsStillHit) {
@@ -85,8 +85,8 @@ TEST_F(Input, MaskClipsHitsAndMirroredElementsStillHit) {
   Node& inside = Element("inside", {200, 100}, {100, 100}, &viewport);
   Element("clipped", {200, 300}, {100, 100}, &viewport);  // hangs below the viewport
   Frame();
-  EXPECT_EQ(&EventSystem::Raycast(Vec2{540, 300} * 0.5f)->GetNode(), &inside);
-  EXPECT_EQ(EventSystem::Raycast(Vec2{540, 500} * 0.5f), nullptr);
+  EXPECT_EQ(&EventSystem::Raycast(tree, Vec2{540, 300} * 0.5f)->GetNode(), &inside);
+  EXPECT_EQ(EventSystem::Raycast(tree, Vec2{540, 500} * 0.5f), nullptr);
 
   button.localRotation = {0, 180, 0};  // turned about the vertical axis: mirrored, same place
   Frame();
@@ -126,6 +126,30 @@ TEST_F(InputAllHandlers, EveryHandlerOnTheTargetNodeHearsTheEvent) {
   Tap({540, 960});
   EXPECT_EQ(taps, 1);
   EXPECT_EQ(effect.presses, 1);
+}
+
+// Two games alive at once (tests keep several): a tap on one never reaches the other's screen.
+TEST_F(Input, ATapOnOneTreeNeverReachesAnotherTreesButton) {
+  Tree other;
+  UiSystem otherUi{other, {540, 960}};
+  Node& otherCanvas = other.CreateNode("Canvas");
+  otherCanvas.AddComponent<Canvas>();
+  int otherTaps = 0;
+  Node& elsewhere = testkit::AddImageElement(otherCanvas, "button", {540, 960}, {200, 100});
+  elsewhere.AddComponent<Button>().AddListener([&] { ++otherTaps; });
+  button.SetActive(false);  // only the other tree has a button under the finger
+  Frame();
+  otherUi.Layout();
+
+  Tap({540, 960});
+  EXPECT_EQ(EventSystem::Raycast(tree, {270, 480}), nullptr);
+  EXPECT_EQ(&EventSystem::Raycast(other, {270, 480})->GetNode(), &elsewhere);
+  EXPECT_EQ(taps + otherTaps, 0);
+
+  otherUi.events.PointerDown(0, {270, 480});
+  otherUi.events.PointerUp(0, {270, 480});
+  EXPECT_EQ(otherTaps, 1);
+  EXPECT_EQ(taps, 0);
 }
 
 }  // namespace

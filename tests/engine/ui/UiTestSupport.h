@@ -3,12 +3,12 @@
 // a quick way to put elements on it.
 #include <gtest/gtest.h>
 
-#include "engine/core/FixedStepDriver.h"
 #include "engine/core/Tree.h"
+#include "engine/host/FixedStepDriver.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiImage.h"
 #include "engine/ui/UiContext.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/UiSystem.h"
 #include "tests/engine/text/TextTestSupport.h"
 #include "tests/testkit/UiElement.h"
@@ -43,7 +43,7 @@ class UiTest : public ::testing::Test {
   }
 
   // One frame with the UI's phases, as the app runs it.
-  void Frame() { tree.RunFrame(FixedStepDriver::kDefaultStep); }
+  void Frame() { host.RunFrame(FixedStepDriver::kDefaultStep); }
 
   // Taps at a canvas position (press and release in one place).
   void Tap(Vec2 canvasUnits) {
@@ -69,13 +69,7 @@ class UiTest : public ::testing::Test {
   Tree tree;
   UiSystem ui{tree, {540, 960}};
   Node& canvasNode = tree.CreateNode("Canvas");
-
- private:
-  bool hooked = [this] {
-    tree.phases.layout = [this] { ui.Layout(); };
-    tree.phases.draw = [this] { ui.BuildDrawList(); };
-    return true;
-  }();
+  FrameHost host{tree, {.ui = &ui}};
 };
 
 }  // namespace glimmora::testkit

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "engine/core/Async.h"
-#include "engine/core/FixedStepDriver.h"
 #include "engine/gfx/Image.h"
+#include "engine/host/FixedStepDriver.h"
 #include "engine/io/DataFolder.h"
 #include "game/album/AlbumManager.h"
 #include "tests/testkit/GameTest.h"
@@ -24,7 +24,7 @@ class AlbumTest : public testkit::GameTest {
   }
 
   AlbumManager& Album() { return *AlbumManager::Instance(); }
-  void Frames(int count) { FixedStepDriver(*tree).Frames(count); }
+  void Frames(int count) { driver.Frames(count); }
   // Runs frames until every file operation the routines start has finished.
   void Settle() {
     Frames(1);
@@ -34,12 +34,7 @@ class AlbumTest : public testkit::GameTest {
     }
   }
   // The game ends and starts again on the same store and data folder.
-  void Restart() {
-    tree.reset();
-    SingletonRegistry::ForgetAll();
-    tree = std::make_unique<Tree>();
-    Tree::SetMain(tree.get());
-  }
+  void Restart() { RestartGame(); }
 
   testkit::TempDir data;
 };

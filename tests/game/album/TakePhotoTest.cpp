@@ -74,22 +74,14 @@ class Photo : public albumtest::AlbumTest {
                     {reinterpret_cast<const std::uint8_t*>(catalogue.data()), catalogue.size()});
     WriteFileAtomic(content / "Audio/photo.wav",
                     audiotest::MakeWav({.tag = 3, .bits = 32}, std::vector<float>(kAudioSampleRate / 5, 0.25f)));
-    AssetLoader::SetMain(&assets);
-    AudioManager::UseEngine(&engine);
+    host.Attach({.ui = &ui}, {.assets = &assets, .audio = &engine, .screen = [this] { return Screen(); }});
     SetPicturesFolderOverride(pictures.Path());
-    ScreenShot::SetSource([this] { return Screen(); });
-    tree->phases.layout = [this] { ui.Layout(); };
-    tree->phases.draw = [this] { ui.BuildDrawList(); };
     Build();
   }
   ~Photo() override {
     WaitForBackgroundJobs();
-    tree->phases = {};
     tree.reset();  // the photo's textures and the audio sources go first
-    ScreenShot::SetSource({});
     SetPicturesFolderOverride({});
-    AudioManager::UseEngine(nullptr);
-    AssetLoader::SetMain(nullptr);
   }
 
   void Build() {

@@ -103,7 +103,7 @@ TEST_F(CharacterTest, HandsTakeTheSkinToneOfAnEarlierSkinEntryOnly) {
             "handR/handR_2/handR_2_3"});
   Outfit outfit = {{TypeItem::handR, 2, 5}, {TypeItem::skin, 3, -1}, {TypeItem::handL, 1, 7}};
   Character& character = Make(outfit);
-  tree->RunFrame(1.0f / 60);
+  driver.Frames(1);
   EXPECT_EQ(Drawn(character, TypeItem::handL), "handL/handL_1/handL_1_3");  // never colour 7
   EXPECT_EQ(Drawn(character, TypeItem::handR), "handR/handR_2/handR_2_0");  // before the skin: tone 0
 }
@@ -114,7 +114,7 @@ TEST_F(CharacterTest, StoryModeShowsTheLevelsOwnBackgroundWhateverTheEntryHolds)
   ChapterPanel::levelChapter = 2;
   StoryLevelPanel::levelStory = 1;
   Character& character = Make();  // its bgstory entry holds -1
-  tree->RunFrame(1.0f / 60);
+  driver.Frames(1);
   EXPECT_EQ(Drawn(character, TypeItem::bgstory), "bgstory/bgstory_10");
   StoryLevelPanel::levelStory = 3;
   character.AddSkin(TypeItem::bgstory, 3, -1);
@@ -146,7 +146,7 @@ TEST_F(CharacterTest, BackgroundsStayConsistentAndForgetTheirRememberedPicks) {
 TEST_F(CharacterTest, CopyResetAndShowShareOrCopyListsAsEachPromises) {
   UseSkins({});
   Character& character = Make();
-  tree->RunFrame(1.0f / 60);
+  driver.Frames(1);
   Outfit saved = Starter();
   saved[1].idItem = 7;
   character.CopySkin(saved);
@@ -167,7 +167,7 @@ TEST_F(CharacterTest, CopyResetAndShowShareOrCopyListsAsEachPromises) {
 TEST_F(CharacterTest, AddingToASlotTheOutfitLacksChangesNothing) {
   UseSkins({});
   Character& character = Make({{TypeItem::skin, 0, -1}});
-  tree->RunFrame(1.0f / 60);
+  driver.Frames(1);
   character.AddSkin(TypeItem::wings, 3, 0);
   EXPECT_EQ(*character.dataItemCharacters, (Outfit{{TypeItem::skin, 0, -1}}));
 }
@@ -175,7 +175,7 @@ TEST_F(CharacterTest, AddingToASlotTheOutfitLacksChangesNothing) {
 TEST_F(CharacterTest, HomeAvatarStartsOnDefaultsThenAdoptsAndStoresEachPublishedAvatar) {
   UseSkins({"hair/hair_3/hair_3_1"});
   CharacterHome& home = Make<CharacterHome>();
-  tree->RunFrame(1.0f / 60);
+  driver.Frames(1);
   EXPECT_EQ(*home.dataItemCharacters, Starter());
   EXPECT_EQ(GameManager::Instance()->dataItemHome, home.dataItemCharacters);
   EXPECT_FALSE(prefs->HasKey(CharacterHome::KEY_DATA_ITEM_CHARACTER_HOME));
@@ -196,19 +196,17 @@ TEST_F(CharacterTest, HomeAvatarReadsItsStoredRecordAndSurvivesAnUnreadableOne) 
   DataItemAlbum stored{.dataItems = {{TypeItem::skin, 2, -1}}, .nameItem = "Ren", .isNew = false, .rotate = 180};
   prefs->SetString(CharacterHome::KEY_DATA_ITEM_CHARACTER_HOME, ToJson(stored));
   CharacterHome& home = Make<CharacterHome>();
-  tree->RunFrame(1.0f / 60);
+  driver.Frames(1);
   EXPECT_EQ(home.dataItemHome, stored);
   EXPECT_EQ(*home.dataItemCharacters, stored.dataItems);
   EXPECT_EQ(home.Rotation(), 180);
 
-  SingletonRegistry::ForgetAll();
-  tree = std::make_unique<Tree>();
-  Tree::SetMain(tree.get());
+  RestartGame();
   UseSkins({});
   prefs->SetString(CharacterHome::KEY_DATA_ITEM_CHARACTER_HOME, "{not json");
   LogCapture log;
   CharacterHome& fresh = Make<CharacterHome>();
-  tree->RunFrame(1.0f / 60);
+  driver.Frames(1);
   EXPECT_TRUE(log.Contains("unreadable"));
   EXPECT_EQ(*fresh.dataItemCharacters, Starter());
   EXPECT_EQ(prefs->GetString(CharacterHome::KEY_DATA_ITEM_CHARACTER_HOME), "{not json");  // kept for now

@@ -30,9 +30,7 @@ TEST_F(GameManagerTest, FirstStartTakesTheSystemLanguageAndLaterStartsKeepIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.system);
     prefs->DeleteAll();
-    SingletonRegistry::ForgetAll();
-    tree = std::make_unique<Tree>();
-    Tree::SetMain(tree.get());
+    RestartGame();
     SetSystemLanguageOverride(c.system);
     GameManager::Instance();
     EXPECT_EQ(Localization::Main().CurrentLanguage(), c.chosen);
@@ -41,9 +39,7 @@ TEST_F(GameManagerTest, FirstStartTakesTheSystemLanguageAndLaterStartsKeepIt) {
   }
 
   // A later start ignores the device, also after its language changed.
-  SingletonRegistry::ForgetAll();
-  tree = std::make_unique<Tree>();
-  Tree::SetMain(tree.get());
+  RestartGame();
   SetSystemLanguageOverride("fr_FR");
   GameManager::Instance();
   EXPECT_EQ(Localization::Main().CurrentLanguage(), "English");  // what the last case stored

@@ -38,7 +38,7 @@ class EditorScreensTest : public ScreensTest {
     SetDataFolder(data.Path());
     IAnalytics::SetMain(&analytics);
     SetNetworkReachableOverride(true);
-    ScreenShot::SetSource([] {
+    host.Attach({}, {.screen = [] {
       Image screen(540, 960);
       for (std::size_t i = 0; i < screen.pixels.size(); i += 4) {
         screen.pixels[i] = 200;
@@ -47,11 +47,10 @@ class EditorScreensTest : public ScreensTest {
         screen.pixels[i + 3] = 255;
       }
       return screen;
-    });
+    }});
   }
   ~EditorScreensTest() override {
     WaitForBackgroundJobs();
-    ScreenShot::SetSource({});
     IAnalytics::SetMain(nullptr);
     SetDataFolder({});
   }

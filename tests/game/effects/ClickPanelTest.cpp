@@ -1,7 +1,6 @@
 #include "game/effects/ClickPanel.h"
 
-#include <optional>
-
+#include "engine/platform/AppShell.h"
 #include "engine/ui/UiParticles.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
@@ -11,13 +10,9 @@ namespace {
 class ClickPanelTest : public testkit::UiTest {
  protected:
   ClickPanelTest() {
-    // Presses arrive in the frame's input phase, as the app delivers them.
-    tree.phases.input = [this] {
-      if (!pendingPress) return;
-      ui.events.PointerDown(0, *pendingPress);
-      ui.events.PointerUp(0, *pendingPress);
-      pendingPress.reset();
-    };
+    // Presses arrive through a headless shell, delivered in the frame's input phase as the app
+    // delivers them.
+    host.Attach({.shell = &shell});
     ClickPanel::playClickSound = [this] { ++sounds; };
     panel.parent = &holder;
     panel.clickEffect = &burst;
@@ -32,14 +27,15 @@ class ClickPanelTest : public testkit::UiTest {
   ~ClickPanelTest() override { ClickPanel::playClickSound = nullptr; }
 
   void Press(Vec2 pixels) {
-    pendingPress = pixels;
+    shell.Post({.type = InputEventType::PointerDown, .position = pixels});
+    shell.Post({.type = InputEventType::PointerUp, .position = pixels});
     Frame();
   }
   void Frames(int count) {
     for (int i = 0; i < count; ++i) Frame();
   }
 
-  std::optional<Vec2> pendingPress;
+  AppShell shell{{.headless = true, .windowSize = {540, 960}}};
   int sounds = 0;
   Node& layer = canvasNode.CreateChild("ClickPanel");
   ClickPanel& panel = layer.AddComponent<ClickPanel>();

@@ -26,9 +26,8 @@ namespace {
 class GemClaimTest : public testkit::GameTest {
  protected:
   GemClaimTest() {
-    UiContext::SetMain(&context);
+    host.Attach({.ui = &ui}, {.ui = &context});
     context.AddSprite("ui/icon_gem", Sprite{});  // stands in for the baked picture
-    tree->phases.layout = [this] { ui.Layout(); };
     RegisterGemPrefab();
     gm = GameManager::Instance();
     Node& canvas = tree->CreateNode("Canvas");
@@ -40,10 +39,7 @@ class GemClaimTest : public testkit::GameTest {
     gm->curBoxGem = counter->Id();
     ui.Layout();
   }
-  ~GemClaimTest() override {
-    tree->phases = {};
-    UiContext::SetMain(nullptr);
-  }
+  ~GemClaimTest() override { tree.reset(); }
 
   // Runs frames until `seconds` of game time, calling `eachFrame` after every one.
   void RunUntil(double seconds, const std::function<void()>& eachFrame = {}) {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/FixedStepDriver.h"
 #include "engine/core/Tree.h"
+#include "engine/host/FixedStepDriver.h"
 #include "game/effects/OnOffElement.h"
 
 namespace glimmora {
@@ -11,7 +11,8 @@ namespace {
 
 TEST(OnOffUI, SwitchesEveryElementBelowItHiddenOnesIncluded) {
   Tree tree;
-  FixedStepDriver driver(tree);
+  FrameHost host{tree};
+  FixedStepDriver driver{host};
   Node& group = tree.CreateNode("group");
   Node& shown = group.CreateChild("shown");
   shown.AddComponent<OnOffElement>();

@@ -6,8 +6,8 @@
 #include <fstream>
 
 #include "engine/assets/AssetLoader.h"
-#include "engine/core/FixedStepDriver.h"
 #include "engine/core/Tree.h"
+#include "engine/host/FixedStepDriver.h"
 #include "engine/ui/UiText.h"
 #include "tests/testkit/TempDir.h"
 
@@ -39,7 +39,8 @@ TEST(TextMaterialSO, LoadsAsARecordWithAnOpaqueBlackDefaultOutline) {
 
 TEST(OutlineText, GivesItsTextTheAssetsOutlineAtTheFirstFrameOrDoesNothing) {
   Tree tree;
-  FixedStepDriver driver(tree);
+  FrameHost host{tree};
+  FixedStepDriver driver{host};
   const TextMaterialSO style{{255, 102, 0, 255}, 0.3f, 0.1f};
 
   Node& title = tree.CreateNode("title");

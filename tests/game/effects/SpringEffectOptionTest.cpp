@@ -4,15 +4,16 @@
 
 #include <algorithm>
 
-#include "engine/core/FixedStepDriver.h"
 #include "engine/core/Tree.h"
+#include "engine/host/FixedStepDriver.h"
 
 namespace glimmora {
 namespace {
 
 TEST(SpringEffectOption, KickStretchesUpwardWobblesBackAndSettlesUntilTheNextKick) {
   Tree tree;
-  FixedStepDriver driver(tree);
+  FrameHost host{tree};
+  FixedStepDriver driver{host};
   Node& node = tree.CreateNode("wobble");
   SpringEffectOption& spring = node.AddComponent<SpringEffectOption>();
   driver.Frames(3);

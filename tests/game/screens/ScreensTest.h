@@ -22,18 +22,14 @@ namespace glimmora::testkit {
 class ScreensTest : public GameTest {
  protected:
   ScreensTest() {
-    AssetLoader::SetMain(&assets);
+    host.Attach({.ui = &ui}, {.assets = &assets});
     LoadingPanel::loadingDone = false;
-    tree->phases.layout = [this] { ui.Layout(); };
-    tree->phases.draw = [this] { ui.BuildDrawList(); };
     BuildScreenTree(*tree);
   }
   ~ScreensTest() override {
     SetNetworkReachableOverride(std::nullopt);
     SetUrlOpener({});
-    tree->phases = {};
     tree.reset();  // the managers' last hooks still see the assets
-    AssetLoader::SetMain(nullptr);
   }
 
   UIManager& Ui() { return *UIManager::Instance(); }

@@ -32,12 +32,10 @@ namespace glimmora::testkit {
 class RewardedVideoTest : public GameTest {
  protected:
   RewardedVideoTest() {
-    AssetLoader::SetMain(&assets);
+    host.Attach({.ui = &ui}, {.assets = &assets});
     Localization::Main().LoadTables(assets);  // as the game manager does when the game starts
     IAnalytics::SetMain(&analytics);
     SetNetworkReachableOverride(true);
-    tree->phases.layout = [this] { ui.Layout(); };
-    tree->phases.draw = [this] { ui.BuildDrawList(); };
     Tree::BuildScope building(*tree);
     Node& managers = tree->CreateNode("Managers");
     managers.CreateChild("HouseVideoService").AddComponent<HouseVideoService>();
@@ -51,11 +49,9 @@ class RewardedVideoTest : public GameTest {
     player = &BuildHouseVideoPanel(canvas);
   }
   ~RewardedVideoTest() override {
-    tree->phases = {};
     tree.reset();  // the managers' last hooks still see the assets and the analytics
     SetNetworkReachableOverride(std::nullopt);
     IAnalytics::SetMain(nullptr);
-    AssetLoader::SetMain(nullptr);
   }
 
   AdsManager& Ads() { return *AdsManager::Instance(); }

@@ -46,13 +46,10 @@ class AudioManagerTest : public testkit::GameTest {
         "SFX_Gem": "Audio/gem", "SFX_Click": "Audio/click"})";
     WriteFileAtomic(content / "SO_DATA/DataSound.json",
                     {reinterpret_cast<const std::uint8_t*>(catalogue.data()), catalogue.size()});
-    AssetLoader::SetMain(&assets);
-    AudioManager::UseEngine(&engine);
+    host.Attach({}, {.assets = &assets, .audio = &engine});
   }
   ~AudioManagerTest() override {
     tree.reset();  // the manager's sources go before the engine
-    AudioManager::UseEngine(nullptr);
-    AssetLoader::SetMain(nullptr);
   }
 
   // `seconds` of the track's level, mono.
@@ -188,7 +185,7 @@ TEST_F(AudioManagerTest, AMissingClipOrChapterPlaysNothing) {
 }
 
 TEST_F(AudioManagerTest, WithoutAnEngineTheGameIsSilentButKeepsItsSettings) {
-  AudioManager::UseEngine(nullptr);
+  AudioEngine::SetMain(nullptr);
   Audio().PlayMusicMain();
   Audio().PlaySoundEffect(StaticField::so_DataSound().SFX_Gem);
   Audio().SetMusicVolumn(0);

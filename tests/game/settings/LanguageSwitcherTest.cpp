@@ -50,9 +50,7 @@ TEST_F(LanguageSwitcherTest, ArrowsStepOnePlaceWrappingAtBothEndsAndApplyTheLang
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.from) + (c.right ? " right" : " left"));
-    SingletonRegistry::ForgetAll();
-    tree = std::make_unique<Tree>();
-    Tree::SetMain(tree.get());
+    RestartGame();
     Build(c.from);
     EXPECT_EQ(Shown(), c.from);
     (c.right ? switcher->buttonR : switcher->buttonL)->Click();

@@ -22,12 +22,10 @@ class VibrationTest : public testkit::GameTest {
   // The game starts again on the same data folder: a new store object reads the file, a new
   // screen tree creates a new audio manager.
   AudioManager& Start() {
-    tree.reset();
-    SingletonRegistry::ForgetAll();
+    tree.reset();  // the last game's managers write to the store they started on
     store = PrefsStore::OpenInFolder(folder.Path());
-    PrefsStore::SetMain(store.get());
-    tree = std::make_unique<Tree>();
-    Tree::SetMain(tree.get());
+    host.Attach({}, {.prefs = store.get()});
+    RestartGame();
     return *AudioManager::Instance();
   }
 

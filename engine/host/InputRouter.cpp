@@ -1,4 +1,4 @@
-#include "app/InputRouter.h"
+#include "engine/host/InputRouter.h"
 
 #include "engine/platform/Keyboard.h"
 #include "engine/ui/TextInput.h"

@@ -1,15 +1,15 @@
-#include "app/InputRouter.h"
+#include "engine/host/InputRouter.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/platform/Keyboard.h"
 #include "engine/ui/Button.h"
-#include "tests/app/AppTestSupport.h"
+#include "tests/engine/ui/UiTestSupport.h"
 
 namespace glimmora {
 namespace {
 
-class Routing : public testkit::AutomationTest {
+class Routing : public testkit::UiTest {
  protected:
   int taps = 0;
   Node& button = [this]() -> Node& {
@@ -25,15 +25,16 @@ class Routing : public testkit::AutomationTest {
   }
   // Delivers the queue as a HiDPI window would: 270×480 window pixels over 540×960 drawn ones.
   void Deliver() {
-    host.router.Deliver(queue, {270, 480}, {540, 960});
+    router.Deliver(queue, {270, 480}, {540, 960});
     queue.Clear();
   }
 
   InputQueue queue;
+  InputRouter router{ui.events};
 };
 
 TEST_F(Routing, WindowPixelsAreScaledToTheDrawablesAndEachFingerHasItsOwnSlot) {
-  host.Frame();
+  Frame();
   Pointer(InputEventType::PointerDown, 7, {135, 240});  // the centre, in window pixels
   Pointer(InputEventType::PointerDown, 8, {10, 10});    // a second finger elsewhere
   Pointer(InputEventType::PointerUp, 8, {10, 10});
@@ -48,7 +49,7 @@ TEST_F(Routing, WindowPixelsAreScaledToTheDrawablesAndEachFingerHasItsOwnSlot) {
 }
 
 TEST_F(Routing, ReleaseAllLiftsHeldPointersAndKeysAreQueryableForTheirFrame) {
-  host.Frame();
+  Frame();
   Pointer(InputEventType::PointerDown, 3, {135, 240});
   InputEvent& key = queue.Add(InputEventType::KeyDown);
   key.key = "H";
@@ -56,7 +57,7 @@ TEST_F(Routing, ReleaseAllLiftsHeldPointersAndKeysAreQueryableForTheirFrame) {
   EXPECT_TRUE(Keyboard::PressedThisFrame("H"));
   EXPECT_FALSE(Keyboard::PressedThisFrame("J"));
 
-  host.router.ReleaseAll();  // the app lost focus with the finger down
+  router.ReleaseAll();  // the app lost focus with the finger down
   EXPECT_EQ(taps, 1);
   Pointer(InputEventType::PointerUp, 3, {135, 240});  // the late release is no second tap
   Deliver();
