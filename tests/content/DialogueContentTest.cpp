@@ -2,7 +2,7 @@
 
 #include <filesystem>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,19 +10,23 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/localization/Localization.h"
+#include "game/story/DataStoryScene.h"
+#include "game/story/StoryLevelManager.h"
+#include "game/story/TextController.h"
 
 namespace glimmora {
 namespace {
 
 constexpr int kChapters = 2;
 constexpr int kLevels = 10;
-constexpr int kSpeakers = 11;  // TypeCharacter: Player 0 .. StoreKeeper 10
 constexpr std::size_t kFewestLines = 4, kMostLines = 8;
 constexpr float kFastestLetter = 0.02f, kSlowestLetter = 0.12f;  // seconds a letter while typing
 constexpr std::uintmax_t kVoiceBudget = 4u << 20;                 // bytes, every clip together
 
 // The texts the story screens look up themselves, beside the per-level keys.
-const std::vector<std::string> kScreenKeys = {"Tap to continue", "Skip", "NEXT LEVEL", "TRY AGAIN", "Unlock", "Get"};
+const std::vector<std::string> kScreenKeys = {"Tap to continue", "Skip",   "NEXT LEVEL", "TRY AGAIN",        "Unlock",
+                                              "Get",             "OK",     "Duel!",      "Ready to duel?",   "Leave this duel?",
+                                              "You",             "You win!", "So close!", "No",              "NEW", "Done", "Story"};
 
 struct Level {
   int chapter, level;
@@ -38,12 +42,9 @@ std::vector<Level> Levels() {
   return levels;
 }
 
-// The scene file of a level, or null when it is missing or does not parse.
-nlohmann::json SceneOf(const Level& level) {
-  const std::string c = std::to_string(level.chapter);
-  const std::string path = "Prefabs/Story/Chapter" + c + "/" + c + "_" + std::to_string(level.level);
-  const std::optional<std::string> text = AssetLoader::Main().LoadText(path);
-  return text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+// The scene of a level read as the dialogue screen reads it; none when missing or malformed.
+std::optional<DataStoryScene> SceneOf(const Level& level) {
+  return AssetLoader::Main().LoadRecord<DataStoryScene>(StoryLevelManager::StoryPath(level.chapter, level.level));
 }
 
 std::size_t LettersOf(const std::string& text) {
@@ -77,17 +78,13 @@ void ExpectInEveryLanguage(const std::string& key) {
 TEST(DialogueContent, EveryLevelHasASceneOfFourToEightSpeakers) {
   for (const Level& level : Levels()) {
     SCOPED_TRACE("scene " + level.Id());
-    const nlohmann::json scene = SceneOf(level);
-    ASSERT_TRUE(scene.is_object()) << "missing or malformed";
-    ASSERT_TRUE(scene.contains("background") && scene["background"].is_number_integer());
-    ASSERT_TRUE(scene.contains("lines") && scene["lines"].is_array());
-    EXPECT_GE(scene["lines"].size(), kFewestLines);
-    EXPECT_LE(scene["lines"].size(), kMostLines);
-    for (const nlohmann::json& line : scene["lines"]) {
-      ASSERT_TRUE(line.is_object() && line.contains("typeCharacter") && line["typeCharacter"].is_number_integer());
-      EXPECT_GE(line["typeCharacter"].get<int>(), 0);
-      EXPECT_LT(line["typeCharacter"].get<int>(), kSpeakers);
-    }
+    LogCapture log;
+    const std::optional<DataStoryScene> scene = SceneOf(level);
+    ASSERT_TRUE(scene.has_value()) << "missing or malformed";
+    EXPECT_TRUE(log.Errors().empty());
+    EXPECT_GE(scene->lines.size(), kFewestLines);
+    EXPECT_LE(scene->lines.size(), kMostLines);
+    for (const DataStoryLine& line : scene->lines) EXPECT_FALSE(TypeCharacterName(line.typeCharacter).empty());
   }
 }
 
@@ -98,9 +95,9 @@ TEST(DialogueContent, EveryLineHasItsTextsAndAVoiceThatFitsIt) {
   ASSERT_EQ(Tables().Languages().size(), 14u);
   std::uintmax_t voiceBytes = 0;
   for (const Level& level : Levels()) {
-    const nlohmann::json scene = SceneOf(level);
-    ASSERT_TRUE(scene.is_object() && scene["lines"].is_array()) << level.Id();
-    const std::size_t lines = scene["lines"].size();
+    const std::optional<DataStoryScene> scene = SceneOf(level);
+    ASSERT_TRUE(scene.has_value()) << level.Id();
+    const std::size_t lines = scene->lines.size();
     for (std::size_t n = 1; n <= lines + 1; ++n) {
       const std::string key = "text" + level.Id() + "_" + std::to_string(n);
       const std::string clipPath = "Sound/chap" + level.Id() + "/" + std::to_string(level.Global()) + "." + std::to_string(n);
@@ -118,7 +115,8 @@ TEST(DialogueContent, EveryLineHasItsTextsAndAVoiceThatFitsIt) {
       const std::shared_ptr<const AudioClip> clip = AudioClip::Load(clipPath);
       ASSERT_NE(clip, nullptr) << clipPath << " missing or undecodable";
       EXPECT_TRUE(log.Errors().empty());
-      const float letterDelay = (clip->Length() - 1.0f) / static_cast<float>(LettersOf(english) - 1);
+      EXPECT_GT(clip->Length(), 1.0f) << clipPath << " would type at the default pace, out of time";
+      const float letterDelay = TextController::LetterDelay(clip->Length(), LettersOf(english));
       EXPECT_GE(letterDelay, kFastestLetter) << clipPath;
       EXPECT_LE(letterDelay, kSlowestLetter) << clipPath;
       voiceBytes += std::filesystem::file_size(*AssetLoader::Main().Find(clipPath, ".ogg"));
@@ -139,7 +137,7 @@ TEST(DialogueContent, TopicCardsAndStoryScreensAreTranslated) {
 TEST(DialogueContent, FrenchLinesKeepTheirMarksOnTheLine) {
   Tables().SetLanguage("French");
   for (const Level& level : Levels()) {
-    for (std::size_t n = 1; n <= SceneOf(level)["lines"].size(); ++n) {
+    for (std::size_t n = 1; n <= SceneOf(level)->lines.size(); ++n) {
       const std::string& text = Tables().Get("text" + level.Id() + "_" + std::to_string(n));
       for (std::size_t i = 1; i < text.size(); ++i) {
         if (std::string_view("!?:;").find(text[i]) == std::string_view::npos || std::string_view("!?:;").find(text[i - 1]) != std::string_view::npos) continue;
