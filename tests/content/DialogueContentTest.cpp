@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -63,16 +66,26 @@ Localization& Tables() {
   return *texts;
 }
 
-// The key's text in every language; a missing key fails with the language named.
+// Each table's keys with a text, read from the table files themselves (a missing key would read
+// as the key itself, which for "OK" or "NEW" is also a real translation).
+const std::map<std::string, std::set<std::string>>& KeysByLanguage() {
+  static const std::map<std::string, std::set<std::string>> keys = [] {
+    std::map<std::string, std::set<std::string>> found;
+    for (const auto& [language, text] : AssetLoader::Main().LoadAllTexts("Localization")) {
+      const nlohmann::json table = nlohmann::json::parse(text);
+      for (const auto& [key, value] : table.items()) {
+        if (value.is_string() && !value.get<std::string>().empty()) found[language].insert(key);
+      }
+    }
+    return found;
+  }();
+  return keys;
+}
+
+// The key has a text in every one of the fourteen tables; a missing one fails with its language.
 void ExpectInEveryLanguage(const std::string& key) {
-  for (const std::string& language : Tables().Languages()) {
-    Tables().SetLanguage(language);
-    LogCapture log;
-    const std::string& text = Tables().Get(key);
-    // English texts of the screens' keys are the keys themselves; every other table has its own.
-    EXPECT_TRUE(log.Errors().empty() && !text.empty() && (text != key || language == "English"))
-        << key << " missing in " << language;
-  }
+  ASSERT_EQ(KeysByLanguage().size(), 14u);
+  for (const auto& [language, keys] : KeysByLanguage()) EXPECT_TRUE(keys.contains(key)) << key << " missing in " << language;
 }
 
 TEST(DialogueContent, EveryLevelHasASceneOfFourToEightSpeakers) {
@@ -102,9 +115,7 @@ TEST(DialogueContent, EveryLineHasItsTextsAndAVoiceThatFitsIt) {
       const std::string key = "text" + level.Id() + "_" + std::to_string(n);
       const std::string clipPath = "Sound/chap" + level.Id() + "/" + std::to_string(level.Global()) + "." + std::to_string(n);
       if (n > lines) {
-        Tables().SetLanguage("English");
-        LogCapture log;
-        EXPECT_EQ(Tables().Get(key), key) << "a text for a line scene " << level.Id() << " does not have";
+        EXPECT_FALSE(KeysByLanguage().at("English").contains(key)) << "a text for a line scene " << level.Id() << " does not have";
         continue;
       }
       SCOPED_TRACE(key);
