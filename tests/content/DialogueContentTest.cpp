@@ -27,9 +27,8 @@ constexpr float kFastestLetter = 0.02f, kSlowestLetter = 0.12f;  // seconds a le
 constexpr std::uintmax_t kVoiceBudget = 4u << 20;                 // bytes, every clip together
 
 // The texts the story screens look up themselves, beside the per-level keys.
-const std::vector<std::string> kScreenKeys = {"Tap to continue", "Skip",   "NEXT LEVEL", "TRY AGAIN",        "Unlock",
-                                              "Get",             "OK",     "Duel!",      "Ready to duel?",   "Leave this duel?",
-                                              "You",             "You win!", "So close!", "No",              "NEW", "Done", "Story"};
+const std::vector<std::string> kScreenKeys = {"Tap to continue", "Skip", "NEXT LEVEL", "TRY AGAIN", "Unlock",  "Get",
+                                              "No",              "NEW",  "Done",       "Story",     "Looking fabulous!"};
 
 struct Level {
   int chapter, level;
