@@ -40,12 +40,13 @@ struct MemoryStream {
   static long Tell(void* self) { return static_cast<long>(static_cast<MemoryStream*>(self)->at); }
 };
 
-}  // namespace
-
-std::optional<std::vector<std::uint8_t>> EncodeVorbis(const StereoBuffer& audio, float quality, int serial) {
+// Every channel (all of one length) at `rate`.
+std::optional<std::vector<std::uint8_t>> EncodeChannels(const std::vector<const std::vector<float>*>& channels, int rate,
+                                                        float quality, int serial) {
+  const int channelCount = static_cast<int>(channels.size());
   vorbis_info info;
   vorbis_info_init(&info);
-  if (vorbis_encode_init_vbr(&info, 2, kSynthRate, quality) != 0) {
+  if (vorbis_encode_init_vbr(&info, channelCount, rate, quality) != 0) {
     vorbis_info_clear(&info);
     return std::nullopt;
   }
@@ -81,11 +82,11 @@ std::optional<std::vector<std::uint8_t>> EncodeVorbis(const StereoBuffer& audio,
     }
   };
   constexpr std::size_t kChunk = 4096;
-  for (std::size_t at = 0; at < audio.Frames(); at += kChunk) {
-    const std::size_t count = std::min(kChunk, audio.Frames() - at);
+  const std::size_t frames = channels.front()->size();
+  for (std::size_t at = 0; at < frames; at += kChunk) {
+    const std::size_t count = std::min(kChunk, frames - at);
     float** buffer = vorbis_analysis_buffer(&dsp, static_cast<int>(count));
-    std::copy_n(audio.left.data() + at, count, buffer[0]);
-    std::copy_n(audio.right.data() + at, count, buffer[1]);
+    for (int c = 0; c < channelCount; ++c) std::copy_n(channels[c]->data() + at, count, buffer[c]);
     vorbis_analysis_wrote(&dsp, static_cast<int>(count));
     drain();
   }
@@ -101,18 +102,20 @@ std::optional<std::vector<std::uint8_t>> EncodeVorbis(const StereoBuffer& audio,
   return out;
 }
 
-std::optional<StereoBuffer> DecodeVorbis(std::span<const std::uint8_t> bytes) {
+// Each channel's samples; none unless the stream has `channelCount` channels at `rate`.
+std::optional<std::vector<std::vector<float>>> DecodeChannels(std::span<const std::uint8_t> bytes, int channelCount,
+                                                              int rate) {
   MemoryStream source{.bytes = bytes};
   const ov_callbacks callbacks{.read_func = MemoryStream::Read, .seek_func = MemoryStream::Seek, .close_func = nullptr,
                                .tell_func = MemoryStream::Tell};
   OggVorbis_File file;
   if (ov_open_callbacks(&source, &file, nullptr, 0, callbacks) != 0) return std::nullopt;
   const vorbis_info* info = ov_info(&file, -1);
-  if (info == nullptr || info->channels != 2 || info->rate != kSynthRate) {
+  if (info == nullptr || info->channels != channelCount || info->rate != rate) {
     ov_clear(&file);
     return std::nullopt;
   }
-  StereoBuffer audio;
+  std::vector<std::vector<float>> audio(channelCount);
   int section = 0;
   while (true) {
     float** channels = nullptr;
@@ -122,11 +125,37 @@ std::optional<StereoBuffer> DecodeVorbis(std::span<const std::uint8_t> bytes) {
       return std::nullopt;
     }
     if (frames == 0) break;
-    audio.left.insert(audio.left.end(), channels[0], channels[0] + frames);
-    audio.right.insert(audio.right.end(), channels[1], channels[1] + frames);
+    for (int c = 0; c < channelCount; ++c) audio[c].insert(audio[c].end(), channels[c], channels[c] + frames);
   }
   ov_clear(&file);
   return audio;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::uint8_t>> EncodeVorbis(const StereoBuffer& audio, float quality, int serial) {
+  return EncodeChannels({&audio.left, &audio.right}, kSynthRate, quality, serial);
+}
+
+std::optional<std::vector<std::uint8_t>> EncodeVorbisMono(const std::vector<float>& samples, int rate, float quality,
+                                                          int serial) {
+  if (samples.empty()) return std::nullopt;
+  return EncodeChannels({&samples}, rate, quality, serial);
+}
+
+std::optional<StereoBuffer> DecodeVorbis(std::span<const std::uint8_t> bytes) {
+  std::optional<std::vector<std::vector<float>>> channels = DecodeChannels(bytes, 2, kSynthRate);
+  if (!channels) return std::nullopt;
+  StereoBuffer audio;
+  audio.left = std::move((*channels)[0]);
+  audio.right = std::move((*channels)[1]);
+  return audio;
+}
+
+std::optional<std::vector<float>> DecodeVorbisMono(std::span<const std::uint8_t> bytes, int rate) {
+  std::optional<std::vector<std::vector<float>>> channels = DecodeChannels(bytes, 1, rate);
+  if (!channels) return std::nullopt;
+  return std::move((*channels)[0]);
 }
 
 std::optional<std::vector<std::uint8_t>> EncodeWithinPeak(StereoBuffer audio, float quality, int serial, float ceiling) {
