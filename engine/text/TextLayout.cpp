@@ -104,6 +104,20 @@ void PlaceLine(const ShapedText& shaped, const LineSpan& span, float size, float
   layout.lines.push_back(line);
 }
 
+// A paragraph runs right to left when its base level is odd: every run is at that level or
+// deeper, so the lowest run level is the base.
+bool RightToLeft(const ShapedParagraph& paragraph) {
+  int base = -1;
+  for (const ShapedRun& run : paragraph.runs) base = base < 0 ? run.level : std::min(base, run.level);
+  return base > 0 && base % 2 == 1;
+}
+
+// Left, Center or Right for one line: Start follows its paragraph's direction.
+HorizontalAlign LineAlign(const TextStyle& style, const ShapedParagraph& paragraph) {
+  if (style.horizontalAlign != HorizontalAlign::Start) return style.horizontalAlign;
+  return RightToLeft(paragraph) ? HorizontalAlign::Right : HorizontalAlign::Left;
+}
+
 void AddQuads(TextLayout& layout, GlyphAtlas& atlas, float outlinePx, float dilatePx, Color color) {
   const float toUv = 1.0f / static_cast<float>(atlas.PageSize());
   for (const PlacedGlyph& glyph : layout.glyphs) {
@@ -140,9 +154,10 @@ TextLayout BuildTextLayout(const ShapedText& shaped, const TextStyle& style, Vec
   float baseline = std::round(top + shaped.metrics.ascender * size);
   for (const LineSpan& line : fitting.lines) {
     const float width = line.width * size;
-    const float left = style.horizontalAlign == HorizontalAlign::Left     ? 0
-                       : style.horizontalAlign == HorizontalAlign::Center ? (boxWidth - width) / 2
-                                                                          : boxWidth - width;
+    const HorizontalAlign align = LineAlign(style, shaped.paragraphs[static_cast<std::size_t>(line.paragraph)]);
+    const float left = align == HorizontalAlign::Left     ? 0
+                       : align == HorizontalAlign::Center ? (boxWidth - width) / 2
+                                                          : boxWidth - width;
     PlaceLine(shaped, line, size, left, baseline, layout);
     baseline += pitch;
   }

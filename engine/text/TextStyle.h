@@ -7,7 +7,9 @@
 
 namespace glimmora {
 
-enum class HorizontalAlign { Left, Center, Right };
+// Start puts each paragraph on its leading edge: left for left-to-right text, right for
+// right-to-left text (Arabic), so a speech bubble reads naturally in every script.
+enum class HorizontalAlign { Left, Center, Right, Start };
 enum class VerticalAlign { Top, Middle, Bottom };
 // Auto takes the paragraph direction from its first strong (directional) character.
 enum class TextDirection { Auto, LeftToRight, RightToLeft };

@@ -30,10 +30,12 @@ Vec2 CaretAfterText(const UiText& text, const Rect& rect, float toUnits) {
   return {rect.x + x * toUnits, rect.y + line.baseline * toUnits};
 }
 
-// Where the caret of an empty text stands: at the start its alignment gives the first line.
+// Where the caret of an empty text stands: at the start its alignment gives the first line (an
+// empty text has no direction: Start stands at the left).
 Vec2 CaretInEmptyText(const TextStyle& style, const Rect& rect) {
   const float em = style.size;
-  const float x = style.horizontalAlign == HorizontalAlign::Left     ? rect.x
+  const bool left = style.horizontalAlign == HorizontalAlign::Left || style.horizontalAlign == HorizontalAlign::Start;
+  const float x = left                                               ? rect.x
                   : style.horizontalAlign == HorizontalAlign::Center ? rect.x + rect.width / 2
                                                                      : rect.Right();
   const float height = (kAboveBaseline + kBelowBaseline) * em;

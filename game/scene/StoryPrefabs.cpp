@@ -147,7 +147,7 @@ void AddLine(Node& scene, int number, TypeCharacter speaker) {
   Node& bubble = AddRect(node, "bubble", {.anchorMin = kBottom, .anchorMax = kBottom, .position = {0, -300}, .size = {1000, 400}});
   AddImage(bubble, {.sprite = SlicedSprite("Story/bubble", {80, 80, 80, 80}), .type = UiImage::Type::Sliced});
   TextStyle body = BodyStyle(50);
-  body.horizontalAlign = HorizontalAlign::Left;
+  body.horizontalAlign = HorizontalAlign::Start;  // Arabic lines sit on the right
   body.verticalAlign = VerticalAlign::Top;
   body.bestFit = false;  // typing must not change the size as the line grows
   line.textRef = &AddText(AddRect(bubble, "textRef", {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .position = {0, 26}, .size = {-130, -150}}),

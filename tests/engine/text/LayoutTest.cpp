@@ -129,6 +129,16 @@ TEST_F(LayoutTest, AlignsLinesInTheBox) {
   }
 }
 
+TEST_F(LayoutTest, StartAlignsEachParagraphOnItsLeadingEdge) {
+  TextStyle style = Style(32, "ar");
+  style.horizontalAlign = HorizontalAlign::Start;
+  const Vec2 box{600, 0};
+  auto layout = engine.Layout("Hello\nمرحبا بك", style, box);
+  ASSERT_EQ(layout->lines.size(), 2u);
+  EXPECT_NEAR(layout->lines[0].left, 0, 0.01f);
+  EXPECT_NEAR(layout->lines[1].left, box.x - layout->lines[1].width, 0.01f);
+}
+
 TEST_F(LayoutTest, BestFitShrinksUntilTheTextFitsAndStopsAtTheMinimum) {
   TextStyle style = Style();
   style.bestFit = true;
