@@ -26,9 +26,7 @@ void RunUntilThrown(FrameHost& host, const Reward& reward) {
 
 void BM_ChestThrowFrame(benchmark::State& state) {
   bench::InstalledGame game(true);
-  LoadingPanel::loadingDone = false;
-  BuildScreenTree(*game.tree, bench::kBenchScreen);
-  FixedStepDriver(*game.host).Seconds(3);
+  game.StartAtHome();
   // Chapter 1 level 1 with three stars: gems, the key and the level's piece are all thrown.
   ChapterPanel::levelChapter = 1;
   StoryLevelPanel::levelStory = 1;

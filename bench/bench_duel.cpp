@@ -3,7 +3,6 @@
 // allocations, and how many labels were laid out again without their text changing).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,23 +25,12 @@
 namespace glimmora {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
-
 struct Game : bench::InstalledGame {
   Game() : InstalledGame(true) {
-    LoadingPanel::loadingDone = false;
-    BuildScreenTree(*tree, bench::kBenchScreen);
-    FixedStepDriver(*host).Seconds(3);  // the loading screen reads the catalog's records
+    StartAtHome();  // the loading screen reads the catalog's records
     ChapterPanel::levelChapter = 1;
     StoryLevelPanel::levelStory = 1;
     DataGem::STAR(3);  // past the first duels: the outfit is scored piece by piece
-  }
-  double TimedFrame() {
-    const Clock::time_point start = Clock::now();
-    host->RunFrame(FixedStepDriver::kDefaultStep);
-    return Seconds(Clock::now() - start);
   }
 };
 

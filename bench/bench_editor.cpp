@@ -90,9 +90,7 @@ struct Game : bench::InstalledGame {
   // on this thread.
   double TimedFrame(const std::function<void()>& input = nullptr) {
     if (input) input();
-    const Clock::time_point start = Clock::now();
-    host->RunFrame(FixedStepDriver::kDefaultStep);
-    return Seconds(Clock::now() - start);
+    return InstalledGame::TimedFrame();
   }
   // The same at the display's pace: the rest of the frame's 1/60 s is waited out, so the worker
   // has the real time a phone would give it between frames.

@@ -26,16 +26,9 @@ double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).coun
 
 struct Game : bench::InstalledGame {
   Game() : InstalledGame(true) {
-    LoadingPanel::loadingDone = false;
-    BuildScreenTree(*tree, bench::kBenchScreen);
-    FixedStepDriver(*host).Seconds(3);
+    StartAtHome();
     ChapterPanel::levelChapter = 1;
     StoryLevelPanel::levelStory = 1;
-  }
-  double TimedFrame() {
-    const Clock::time_point start = Clock::now();
-    host->RunFrame(FixedStepDriver::kDefaultStep);
-    return Seconds(Clock::now() - start);
   }
   // Chapter 1 level 1's dialogue on screen, its lines typing a letter a frame.
   Story& OpenDialogue() {

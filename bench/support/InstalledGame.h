@@ -6,6 +6,7 @@
 // see the rest.
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -59,14 +60,23 @@ struct InstalledGame {
     SingletonRegistry::ForgetAll();
   }
 
-  // Builds the screen tree, runs the loading screen to its end (the catalog, its icons and the
-  // item pool are in) and slides into free creation with its first grid revealed.
-  void StartInEditor() {
+  // Builds the screen tree and runs the loading screen to its end (the catalog, its icons and the
+  // item pool are in): the home screen shows.
+  void StartAtHome() {
     BuildScreenTree(*tree, kBenchScreen);
-    FixedStepDriver driver(*host);
-    driver.Seconds(3);
+    FixedStepDriver(*host).Seconds(3);
+  }
+  // The same, then slides into free creation with its first grid revealed.
+  void StartInEditor() {
+    StartAtHome();
     UIManager::Instance()->StartCreateAvatar();
-    driver.Seconds(2);
+    FixedStepDriver(*host).Seconds(2);
+  }
+  // One frame; its time on this thread.
+  double TimedFrame() {
+    const auto start = std::chrono::steady_clock::now();
+    host->RunFrame(FixedStepDriver::kDefaultStep);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
 
   LogCapture log;
