@@ -77,16 +77,20 @@ GameApp::~GameApp() {
   renderer.reset();  // before the shell, whose SDL renderer it draws with
 }
 
-bool GameApp::Start() {
+void GameApp::ApplyDeviceSettings() const {
   if (options.seed) Random::Seed(*options.seed);
   SetSystemLanguageOverride(options.systemLanguage);
   if (options.network) SetNetworkReachableOverride(*options.network);
   SetDataFolder(options.dataDir);
-  prefs = PrefsStore::OpenInFolder(DataFolder());
-  assets = std::make_unique<AssetLoader>(AssetRoots());
   // Scripted and headless runs keep exported pictures with their other output.
   if (options.headless) SetPicturesFolderOverride(std::filesystem::path(options.outDir) / "Pictures");
   if (options.clock) WallClock::StartAt(options.clock->unixSeconds);
+}
+
+bool GameApp::Start() {
+  ApplyDeviceSettings();
+  prefs = PrefsStore::OpenInFolder(DataFolder());
+  assets = std::make_unique<AssetLoader>(AssetRoots());
 
   shell = std::make_unique<AppShell>(AppShellOptions{.headless = options.headless, .windowSize = options.size});
   if (!shell->IsOpen()) {

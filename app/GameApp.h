@@ -50,6 +50,9 @@ class GameApp final : public ScenarioHost {
   std::string Restart(int line) override;
 
  private:
+  // What the options say about the device, for the whole process: the random seed, the system
+  // language, the network, the data and pictures folders, the wall clock.
+  void ApplyDeviceSettings() const;
   bool Start();
   int RunWindow();
   // Writes a file into the output folder; false with the reason.
