@@ -2,6 +2,7 @@
 // Small value types shared by the whole engine: 2D/3D vectors, RGBA colours and the 4x4 affine
 // matrix that places a node in the world.
 #include <cmath>
+#include <limits>
 
 namespace glimmora {
 
@@ -32,6 +33,13 @@ struct Color {
   friend constexpr Color operator*(Color p, float s) { return {p.r * s, p.g * s, p.b * s, p.a * s}; }
   friend constexpr bool operator==(Color, Color) = default;
 };
+
+// a + b, held at the int limits instead of overflowing: stored counters stop at the top.
+constexpr int SaturatingAdd(int a, int b) {
+  if (b > 0 && a > std::numeric_limits<int>::max() - b) return std::numeric_limits<int>::max();
+  if (b < 0 && a < std::numeric_limits<int>::min() - b) return std::numeric_limits<int>::min();
+  return a + b;
+}
 
 constexpr float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 constexpr Vec2 Lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }

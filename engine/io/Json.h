@@ -14,7 +14,12 @@
 // old stored data stays readable; keys the record does not know are ignored. A field of the wrong
 // JSON type, or a number out of the field's range, fails the whole read with a message saying
 // which field and why.
+//
+// A record may also declare `std::string GlimmoraRecordCheck(const Type&)` beside it: the
+// reason a well-formed record is unusable (a number naming no slot or table entry), empty when
+// it is fine. In a list, such an element is dropped with one error line and the rest is kept.
 #include <cmath>
+#include <concepts>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,6 +29,8 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
 
 namespace glimmora {
 
@@ -67,7 +74,8 @@ double FloatToJsonNumber(float value);
 // Doubles this far out (halfway past the largest float) round to infinity as floats.
 inline constexpr double kFloatRoundsToInfinity = 0x1.ffffffp127;
 
-// Parses text; none with `error` set when it is not JSON.
+// Parses text, reading bytes that are not UTF-8 as U+FFFD; none with `error` set when it is
+// not JSON.
 std::optional<Json> Parse(std::string_view text, std::string& error);
 
 // "field <path>: expected <what>, found <type>" (without "field" at the top level).
@@ -85,6 +93,11 @@ struct IgnoreField {
 
 template <class T>
 concept Record = requires(const T* record) { GlimmoraRecordFields(record, IgnoreField{}); };
+
+template <class T>
+concept CheckedRecord = requires(const T& record) {
+  { GlimmoraRecordCheck(record) } -> std::convertible_to<std::string>;
+};
 
 template <class T>
 struct IsVector : std::false_type {};
@@ -153,7 +166,14 @@ bool FromValue(const Json& json, T& out, const std::string& path, std::string& e
     out.clear();
     for (std::size_t i = 0; i < json.size(); ++i) {
       typename T::value_type element{};
-      if (!FromValue(json[i], element, path + "[" + std::to_string(i) + "]", error)) return false;
+      const std::string elementPath = path + "[" + std::to_string(i) + "]";
+      if (!FromValue(json[i], element, elementPath, error)) return false;
+      if constexpr (CheckedRecord<typename T::value_type>) {
+        if (const std::string problem = GlimmoraRecordCheck(element); !problem.empty()) {
+          Log::Error("json: dropped " + (elementPath.front() == '[' ? "element " + elementPath : elementPath) + ": " + problem);
+          continue;
+        }
+      }
       out.push_back(std::move(element));
     }
     return true;

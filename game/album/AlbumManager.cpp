@@ -71,7 +71,12 @@ void AlbumManager::OnCreate() { LoadData(); }
 
 void AlbumManager::LoadData() {
   const PrefsStore& prefs = PrefsStore::Main();
-  if (!prefs.HasKey(KEY_SAVE_DATA_ALBUM)) return;  // first start: an empty album
+  if (!prefs.HasKey(KEY_SAVE_DATA_ALBUM)) {
+    // No album stored: a first start, or a store that was set aside. Pictures of that store's
+    // entries may still be on disk, so the new album starts past them.
+    StartPastPreviewFiles();
+    return;
+  }
   const std::string text = prefs.GetString(KEY_SAVE_DATA_ALBUM);
   JsonResult<DataAlbum> read = FromJson<DataAlbum>(text);
   if (!read) {
@@ -86,11 +91,15 @@ void AlbumManager::RecoverFromUnreadable(const std::string& text, const std::str
   const std::string backupKey = KeepUnreadableText(KEY_SAVE_DATA_ALBUM_UNREADABLE, text);
   // The lost entries' pictures stay on disk: the album starts with that many deleted entries,
   // so the next save does not write over them.
-  countItemAlbum = FirstIndexAfterPreviewFiles();
-  dataAlbum.dataItemsAlbum.assign(static_cast<std::size_t>(countItemAlbum), DataItemAlbum{});
+  StartPastPreviewFiles();
   Log::Error("AlbumManager: the stored album cannot be read (" + error + "); it is kept under " + backupKey +
              " and the album starts empty");
   SaveData();
+}
+
+void AlbumManager::StartPastPreviewFiles() {
+  countItemAlbum = FirstIndexAfterPreviewFiles();
+  dataAlbum.dataItemsAlbum.assign(static_cast<std::size_t>(countItemAlbum), DataItemAlbum{});
 }
 
 void AlbumManager::SaveData() {

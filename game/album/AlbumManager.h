@@ -73,6 +73,9 @@ class AlbumManager : public SingletonDontDestroy<AlbumManager> {
   // Keeps unreadable stored text under a backup key and starts an empty album past the preview
   // files already on disk, so new entries do not overwrite the pictures of the lost ones.
   void RecoverFromUnreadable(const std::string& text, const std::string& error);
+  // An album of deleted entries up to the highest preview file in the data folder ("sample" +
+  // index, an earlier build's ".png" too), so the next entry's preview is a new file.
+  void StartPastPreviewFiles();
   Routine WritePreview(int index, Image picture);
 
   std::set<int> previewsBeingWritten;  // entries whose preview file is being encoded or written

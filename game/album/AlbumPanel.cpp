@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Math.h"
 #include "engine/io/PrefsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiImage.h"
@@ -58,7 +59,7 @@ void AlbumPanel::SpawnNewItemByIndex(int index) {
                                _dataAlbum->dataItemsAlbum[static_cast<std::size_t>(index)]);
     }
     PrefsStore& prefs = PrefsStore::Main();
-    const int opened = prefs.GetInt(kApplyAlbumKey, 0) + 1;
+    const int opened = SaturatingAdd(prefs.GetInt(kApplyAlbumKey, 0), 1);
     prefs.SetInt(kApplyAlbumKey, opened);
     IAnalytics::Main().LogEvent("Album_apply", {{"Album_apply", std::to_string(opened)}});
   });

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/Node.h"
 #include "engine/io/PrefsStore.h"
 #include "engine/platform/PhotoGallery.h"
@@ -116,7 +117,7 @@ Routine TakePhoto::SaveToGallery(Image picture) {
   }
   // The number is taken before the save, so two exports under way at once get two names.
   const int number = INDEX_SAVE_IMAGE();
-  INDEX_SAVE_IMAGE(number + 1);
+  INDEX_SAVE_IMAGE(SaturatingAdd(number, 1));
   // Named before it is awaited: g++ 12 can free the temporaries of a co_await expression twice.
   AsyncResult<GallerySaveResult> saving =
       SaveImageToGalleryAsync(std::move(picture), kGalleryAlbum, "Glimmora_" + std::to_string(number) + ".png");

@@ -2,6 +2,7 @@
 // One chosen piece of an outfit, and the outfit itself. Stored as
 // {"typeItem":1,"idItem":4,"idColor":2}; an outfit is a JSON array of these.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/io/Json.h"
@@ -17,6 +18,10 @@ struct DataItemCharacter {
   friend bool operator==(const DataItemCharacter&, const DataItemCharacter&) = default;
 };
 GLIMMORA_RECORD(DataItemCharacter, typeItem, idItem, idColor)
+
+// Why a stored piece cannot be worn: a slot number outside the twenty slots, or an id below -1.
+// Reading an outfit drops such a piece, so nothing downstream indexes a table with it.
+std::string GlimmoraRecordCheck(const DataItemCharacter& piece);
 
 // An outfit: one entry per slot, in the order of the default outfit.
 using Outfit = std::vector<DataItemCharacter>;

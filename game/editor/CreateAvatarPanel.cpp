@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Math.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -70,7 +71,7 @@ void CreateAvatarPanel::StartGame(std::optional<Outfit> dataItemCharacters) {
   GetNode().SetActive(true);
 
   PlayEvents::CountStart();
-  StaticField::LEVEL_CREATE_AVATAR(StaticField::LEVEL_CREATE_AVATAR() + 1);
+  StaticField::LEVEL_CREATE_AVATAR(SaturatingAdd(StaticField::LEVEL_CREATE_AVATAR(), 1));
   IAnalytics::Main().LogEvent("Create_play", {{"level_create", std::to_string(StaticField::LEVEL_CREATE_AVATAR())}});
 }
 

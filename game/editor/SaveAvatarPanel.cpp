@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Math.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -75,7 +76,7 @@ void SaveAvatarPanel::SaveToAlbum() {
 void SaveAvatarPanel::FinishCreation() {
   if (UIManager* ui = UIManager::Instance()) ui->BackToHomePanel();
   // The daily mission for finished avatars is counted once daily missions exist.
-  StaticField::LEVEl_DONE_AVATAR(StaticField::LEVEl_DONE_AVATAR() + 1);
+  StaticField::LEVEl_DONE_AVATAR(SaturatingAdd(StaticField::LEVEl_DONE_AVATAR(), 1));
   PlayEvents::CountComplete();
   IAnalytics::Main().LogEvent("Create_done", {{"level_create", std::to_string(StaticField::LEVEl_DONE_AVATAR())}});
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Math.h"
 #include "engine/core/Node.h"
 #include "engine/localization/Localization.h"
 #include "engine/ui/Button.h"
@@ -50,7 +51,7 @@ void Story::OnCreate() {
     });
   }
 
-  const int replay = StoryLevelManager::ReplayLevel() + 1;
+  const int replay = SaturatingAdd(StoryLevelManager::ReplayLevel(), 1);
   StoryLevelManager::ReplayLevel(replay);
   IAnalytics::Main().LogEvent("Level_start", {{"level", std::to_string(StoryLevelManager::LevelStory())},
                                               {"replay", std::to_string(replay)}});

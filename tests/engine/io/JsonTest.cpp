@@ -103,6 +103,27 @@ TEST(Json, MalformedTextAndWrongTypesFailWithAMessageSayingWhere) {
   EXPECT_EQ(FromJson<DataMixed>(R"({"grid":[[1],[2,true]]})").Error(), "field grid[1][1]: expected integer, found boolean");
 }
 
+TEST(Json, BytesThatAreNotUtf8ReadAsReplacementCharactersAndTheRecordIsKept) {
+  struct Case {
+    std::string stored;
+    std::string name;
+  };
+  const Case cases[] = {
+      {"Mimi\xff", "Mimi\xEF\xBF\xBD"},
+      {"\xC3", "\xEF\xBF\xBD"},                       // cut off
+      {"\xC0\xAF!", "\xEF\xBF\xBD\xEF\xBF\xBD!"},   // overlong
+      {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // a surrogate
+      {"\xC3\xA9\xF0\x9F\x98\x80", "\xC3\xA9\xF0\x9F\x98\x80"},  // well-formed stays
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    JsonResult<DataItemAlbum> read = FromJson<DataItemAlbum>(R"({"nameItem":")" + c.stored + R"(","rotate":180})");
+    ASSERT_TRUE(read) << read.Error();
+    EXPECT_EQ(read.Value().nameItem, c.name);
+    EXPECT_EQ(read.Value().rotate, 180);
+  }
+}
+
 TEST(Json, FloatsRoundTripExactlyInTheirShortestForm) {
   // ±7.038531e-26 are the only floats whose shortest form, read as a double, rounds to a
   // different float (found by checking all of them); they must be written in full instead.

@@ -138,6 +138,22 @@ TEST_F(AlbumStore, AnUnreadableRecordIsKeptAsideAndNewEntriesLeaveTheOldPictures
   EXPECT_TRUE(prefs->HasKey("KEY_SAVE_DATA_ALBUM_UNREADABLE_2"));
 }
 
+TEST_F(AlbumStore, AStoreWithoutAnAlbumStartsPastThePicturesAlreadyOnDisk) {
+  // The store that knew these pictures was set aside; the fresh one has no album.
+  const std::vector<std::uint8_t> oldPicture = EncodePng(SolidImage(3, 3, 7, 7, 7));
+  ASSERT_TRUE(WriteFileAtomic(PreviewPath(0), oldPicture));
+  ASSERT_TRUE(WriteFileAtomic(EarlierPreviewPath(2), oldPicture));
+  ASSERT_FALSE(prefs->HasKey("KEY_SAVE_DATA_ALBUM"));
+
+  EXPECT_EQ(Album().countItemAlbum, 3);
+  Album().SaveNewItemAlbum(kOutfitA, SolidImage(2, 2, 9, 9, 9), 0);
+  Settle();
+  EXPECT_TRUE(Preview(3));
+  EXPECT_EQ(ReadFile(PreviewPath(0)), oldPicture);
+  Restart();
+  EXPECT_EQ(Album().dataAlbum.dataItemsAlbum[3].dataItems, kOutfitA);
+}
+
 TEST_F(AlbumStore, PreviewsAreWrittenAndReadOnTheWorkerWhileFramesRun) {
   const Image picture = SolidImage(5, 3, 200, 100, 50);
   UiImage& view = View("item0");

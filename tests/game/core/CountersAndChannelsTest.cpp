@@ -1,3 +1,7 @@
+#include <limits>
+
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "game/core/RxManager.h"
 #include "game/core/StaticField.h"
 #include "tests/testkit/GameTest.h"
@@ -59,6 +63,28 @@ TEST_F(CountersAndChannels, OutfitRecordsHaveTheirStoredForm) {
   ASSERT_TRUE(back);
   EXPECT_EQ(back.Value(), album);
   EXPECT_EQ(ToJson(DataItemCharacter{}), R"({"typeItem":0,"idItem":-1,"idColor":-1})");
+}
+
+TEST_F(CountersAndChannels, AStoredPieceNamingNoSlotIsDroppedWithOneLineAndTheRestIsKept) {
+  for (const char* bad : {R"({"typeItem":999})", R"({"typeItem":20})", R"({"typeItem":-1})",
+                          R"({"typeItem":2147483647})", R"({"typeItem":1,"idItem":-2})",
+                          R"({"typeItem":1,"idItem":3,"idColor":-7})"}) {
+    SCOPED_TRACE(bad);
+    LogCapture log;
+    JsonResult<DataItemAlbum> read = FromJson<DataItemAlbum>(
+        std::string(R"({"dataItems":[{"typeItem":0,"idItem":2},)") + bad + R"(,{"typeItem":19,"idItem":1}],"rotate":180})");
+    ASSERT_TRUE(read) << read.Error();
+    EXPECT_EQ(read.Value().dataItems, (Outfit{{TypeItem::skin, 2, -1}, {TypeItem::bgstory, 1, -1}}));
+    EXPECT_EQ(read.Value().rotate, 180);
+    ASSERT_EQ(log.CountErrors(), 1);
+    EXPECT_NE(log.Errors()[0].find("dataItems[1]"), std::string::npos) << log.Errors()[0];
+  }
+}
+
+TEST_F(CountersAndChannels, CountersStopAtTheTopInsteadOfWrapping) {
+  EXPECT_EQ(SaturatingAdd(std::numeric_limits<int>::max(), 1), std::numeric_limits<int>::max());
+  EXPECT_EQ(SaturatingAdd(std::numeric_limits<int>::min(), -1), std::numeric_limits<int>::min());
+  EXPECT_EQ(SaturatingAdd(41, 1), 42);
 }
 
 }  // namespace
