@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/localization/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiText.h"
 #include "game/avatar/DataGem.h"
@@ -11,6 +12,14 @@
 #include "game/core/UIManager.h"
 
 namespace glimmora {
+namespace {
+
+std::string WithPrice(std::string text, const std::string& price) {
+  if (const size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, price);
+  return text;
+}
+
+}  // namespace
 
 void PopUpBuyItem::OnCreate() {
   if (buttonBuy) buttonBuy->AddListener([this] { OnBuy(); });
@@ -33,9 +42,10 @@ void PopUpBuyItem::Show(const SO_DataItem& dataItem, std::function<void()> _buyA
   RxManager::ActivePopupBuyItem.Publish(true);
   GetNode().SetActive(true);
   costItem = dataItem.cost;
-  // These two texts are the same in every language.
-  if (textCost) textCost->text = "This item has costs " + std::to_string(costItem) + " diamonds";
-  if (textButtonBuy) textButtonBuy->text = "Use " + std::to_string(costItem);
+  // Each table holds these texts with "{0}" where the price goes.
+  const std::string price = std::to_string(costItem);
+  if (textCost) textCost->text = WithPrice(Localization::Main().Get("This item has costs {0} diamonds"), price);
+  if (textButtonBuy) textButtonBuy->text = WithPrice(Localization::Main().Get("Use {0}"), price);
   buyAction = std::move(_buyAction);
   watchAdsAction = std::move(_onWatchAds);
   onBack = std::move(_onBack);

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/PrefsStore.h"
+#include "engine/localization/Localization.h"
 #include "game/core/UIManager.h"
 #include "game/services/MediationUtils.h"
 
@@ -11,7 +12,7 @@ namespace glimmora {
 namespace {
 
 void ShowNoAds() {
-  if (UIManager* ui = UIManager::Instance()) ui->SetNoti(AdsManager::kNoAds);
+  if (UIManager* ui = UIManager::Instance()) ui->SetNoti(Localization::Main().Get(AdsManager::kNoAds));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 //
 // - The latest action given is the pending one; an empty action keeps the one already pending.
 // - With the ads switch "HIEN_QC" off (any stored value but 1; absent means on) the player sees
-//   "No ads available!" and nothing else happens.
+//   "No ads available!" (in their language) and nothing else happens.
 // - A video closed before its end, or never shown, runs nothing: the action stays pending until
 //   a later request replaces it.
 #include <functional>

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/localization/Localization.h"
 #include "engine/platform/AppLifecycle.h"
 #include "game/core/UIManager.h"
 #include "game/services/AdsManager.h"
@@ -58,7 +59,7 @@ void MediationUtils::ShowVideo(RewardFor reason) {
     service->ShowRewardedVideo(std::string(RewardForName(reason)));
     return;
   }
-  if (UIManager* ui = UIManager::Instance()) ui->SetNoti(AdsManager::kNoAds);
+  if (UIManager* ui = UIManager::Instance()) ui->SetNoti(Localization::Main().Get(AdsManager::kNoAds));
   LoadVideo();
 }
 

@@ -78,7 +78,7 @@ TEST_F(SettingPanelTest, RateOpensTheRatingPopupAndTheLanguageArrowsRelabelEvery
   Tap(At("SettingPanel/board/languageSwitcher/buttonL"));
   EXPECT_EQ(At("SettingPanel/board/languageSwitcher/curLanuage").GetComponent<UiText>()->text, "Hindi");
   EXPECT_EQ(At("SettingPanel/board/title").GetComponent<UiText>()->text, "सेटिंग्स");
-  EXPECT_EQ(At("HomePanel/tagline").GetComponent<UiText>()->text, "सजो-संवरो और चमको!");
+  EXPECT_EQ(At("HomePanel/tagline").GetComponent<UiText>()->text, "सजें-संवरें और चमकें!");
   EXPECT_EQ(At("RatePanel/board/buttonYes/text").GetComponent<UiText>()->text, "हाँ");
   EXPECT_EQ(prefs->GetString("language-key"), "Hindi");
   EXPECT_EQ(log.CountErrors(), 0) << (log.Errors().empty() ? "" : log.Errors().front());
