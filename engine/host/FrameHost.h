@@ -59,8 +59,6 @@ class FrameHost {
   // main tree when the host installed the one before.
   void UseTree(Tree& newTree);
 
-  Tree& GetTree() { return *tree; }
-  const FrameParts& Parts() const { return parts; }
   // The router of the shell's input into the UI; none without both.
   InputRouter* Router() { return router ? &*router : nullptr; }
 
