@@ -25,8 +25,14 @@ class BackgroundWorker {
     {
       std::lock_guard lock(mutex);
       jobs.push_back(std::move(job));
+      ++queued;
     }
     wake.notify_all();
+  }
+
+  std::size_t Queued() {
+    std::lock_guard lock(mutex);
+    return queued;
   }
 
   void WaitIdle() {
@@ -54,6 +60,7 @@ class BackgroundWorker {
   std::mutex mutex;
   std::condition_variable wake, idle;
   std::deque<std::function<void()>> jobs;
+  std::size_t queued = 0;
   bool busy = false;
   bool stopping = false;
   std::thread thread;  // last: starts after the members it uses exist
@@ -69,5 +76,7 @@ BackgroundWorker& Worker() {
 void detail::EnqueueBackgroundJob(std::function<void()> job) { Worker().Enqueue(std::move(job)); }
 
 void WaitForBackgroundJobs() { Worker().WaitIdle(); }
+
+std::size_t BackgroundJobsQueued() { return Worker().Queued(); }
 
 }  // namespace glimmora

@@ -4,6 +4,7 @@
 // (`T& value = co_await result;`). The worker runs jobs one at a time in the order given, so
 // writes to one file never overtake each other.
 #include <atomic>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -58,5 +59,8 @@ auto RunAsync(Fn fn) -> AsyncResult<std::invoke_result_t<Fn>> {
 
 // Blocks the calling thread until every job queued so far has run (tests and shutdown only).
 void WaitForBackgroundJobs();
+// How many jobs have been queued since start; a caller compares two readings to learn whether
+// anything was queued in between.
+std::size_t BackgroundJobsQueued();
 
 }  // namespace glimmora

@@ -26,13 +26,7 @@ class AlbumTest : public testkit::GameTest {
   AlbumManager& Album() { return *AlbumManager::Instance(); }
   void Frames(int count) { driver.Frames(count); }
   // Runs frames until every file operation the routines start has finished.
-  void Settle() {
-    Frames(1);
-    for (int i = 0; i < 4; ++i) {
-      WaitForBackgroundJobs();
-      Frames(1);
-    }
-  }
+  void Settle() { driver.Settle(); }
   // The game ends and starts again on the same store and data folder.
   void Restart() { RestartGame(); }
 

@@ -155,9 +155,7 @@ class EditorScreensTest : public ScreensTest {
   // the home avatar. Its preview file has been written on return.
   void SaveToAlbum(const Outfit& outfit) {
     AlbumManager::Instance()->SaveNewItemAlbum(outfit, Image(270, 400), 0);
-    Seconds(0.1);
-    WaitForBackgroundJobs();
-    Seconds(0.1);
+    driver.Settle();
   }
 
   // Types `text` over what `field` holds, as the keyboard does, and ends the edit.

@@ -24,9 +24,8 @@ class AlbumScreens : public testkit::EditorScreensTest {
   ArchiveAvatarPanel& EntryPopup() { return *Album().archiveAvatarPanel; }
   void OpenAlbum() {
     Tap(Ui().HomePanel()->buttonAlbum->GetNode());
-    Seconds(0.5);  // the previews load on the background worker
-    WaitForBackgroundJobs();
-    Seconds(0.1);
+    Seconds(0.5);
+    driver.Settle();  // the previews load on the background worker
   }
   // The grid in display order: "create" for the create-new button, else the tile's name.
   std::vector<std::string> Grid() {

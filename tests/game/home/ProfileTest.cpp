@@ -54,8 +54,7 @@ class Profile : public testkit::EditorScreensTest {
   void CloseProfile() {
     Tap(Popup().buttonX->GetNode());
     Seconds(0.6);
-    WaitForBackgroundJobs();  // the home picture loads
-    Seconds(0.1);
+    driver.Settle();  // the home picture loads
   }
   ItemAvatar& Choice(int index) {
     for (ItemAvatar* choice : Popup()._content->FindComponentsInChildren<ItemAvatar>()) {
