@@ -19,6 +19,7 @@
 #include "game/core/StaticField.h"
 #include "game/core/UIManager.h"
 #include "game/effects/WingFlap.h"
+#include "game/home/DailyRewardManager.h"
 #include "game/home/DataUser.h"
 #include "game/services/IAnalytics.h"
 
@@ -121,9 +122,11 @@ void HomePanel::UpdateInfor() {
 }
 
 void HomePanel::UpdateNoti() {
-  // Nothing can be collected until the seven-day reward and the daily missions exist.
+  // Nothing can be collected until the daily missions exist.
   if (notiDailyMission) notiDailyMission->SetActive(false);
-  if (notiDailyReward) notiDailyReward->SetActive(false);
+  if (const DailyRewardManager* daily = DailyRewardManager::Instance(); notiDailyReward && daily) {
+    notiDailyReward->SetActive(daily->CheckNotiDailyReward());
+  }
 }
 
 void HomePanel::SetData() {

@@ -3,8 +3,6 @@
 #include "game/core/UIManager.h"
 #include "game/core/UIManager.h"
 #include "game/home/DailyMissionPanel.h"
-#include "game/home/DailyReward.h"
-#include "game/home/ShopPanel.h"
 #include "game/home/TutorialPanel.h"
 #include "game/home/UnlockItemPanel.h"
 #include "game/scene/BuildRewardUnlockPanel.h"
@@ -48,9 +46,9 @@ void BuildLaterScreens(Node& canvas) {
 }
 
 void BuildLaterPopups(Node& canvas) {
-  LaterPopup<DailyReward>(canvas, "DailyReward");
+  BuildDailyReward(canvas);
   BuildInforPanel(canvas);
-  LaterPopup<ShopPanel>(canvas, "ShopPanel");
+  BuildShopPanel(canvas);
   BuildSettingPanel(canvas);
   LaterPopup<DailyMissionPanel>(canvas, "DailyMissionPanel");
   BuildUnlockItemPanel(canvas);

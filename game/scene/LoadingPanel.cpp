@@ -9,6 +9,7 @@
 #include "game/avatar/DataItemManager.h"
 #include "game/avatar/UnlockItemManager.h"
 #include "game/core/UIManager.h"
+#include "game/home/DailyRewardManager.h"
 #include "game/home/InforPanel.h"
 #include "game/story/RewardUnlockManager.h"
 
@@ -36,7 +37,7 @@ void LoadingPanel::InitialiseRecords() {
   if (AlbumPanel* album = ui ? ui->AlbumPanel() : nullptr) album->LoadData();       // 2. album
   if (InforPanel* profile = ui ? ui->InforPanel() : nullptr) profile->LoadData();  // 3. player profile
   if (DataClockManager* clocks = DataClockManager::Instance()) clocks->LoadData();  // 4. countdowns
-  //   5. seven-day reward                          DailyRewardManager::LoadData()
+  if (DailyRewardManager* daily = DailyRewardManager::Instance()) daily->LoadData();  // 5. seven-day reward
   if (RewardUnlockManager* rewards = RewardUnlockManager::Instance()) rewards->LoadData();  // 6. level rewards
   //   7. daily missions                            DailyMissionManager::LoadData(false)
   if (UnlockItemManager* unlocks = UnlockItemManager::Instance()) unlocks->LoadData();  // 8. unlock records

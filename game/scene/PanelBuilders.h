@@ -12,12 +12,14 @@
 
 namespace glimmora {
 
+class DailyReward;
 class HomePanel;
 class LoadingPanel;
 class NoInternetPanel;
 class NotiPanel;
 class RatePanel;
 class SettingPanel;
+class ShopPanel;
 class TransitionPanel;
 class UnlockItemPanel;
 
@@ -40,6 +42,10 @@ void BuildChapterLevelPanel(Node& canvas);
 void BuildStoryLevelPanel(Node& canvas);
 // The showcase of newly unlocked pieces.
 UnlockItemPanel& BuildUnlockItemPanel(Node& canvas);
+// The seven-day reward popup.
+DailyReward& BuildDailyReward(Node& canvas);
+// The diamond shop popup with its outfit sets.
+ShopPanel& BuildShopPanel(Node& canvas);
 
 // The screens and popups whose content arrives with their subsystems: each is its panel's
 // node with the panel's component (popups with their backdrop and board), hidden.
