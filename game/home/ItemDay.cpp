@@ -16,6 +16,8 @@
 namespace glimmora {
 namespace {
 
+constexpr float kClaimedOpacity = 0.5f;
+
 void Show(UiImage* image, bool shown) {
   if (image) image->GetNode().SetActive(shown);
 }
@@ -46,6 +48,7 @@ void ItemDay::Apply(DailyRewardStatus status) {
   Show(ads, status == DailyRewardStatus::unclaimed);
   Show(notUnlockBG, status == DailyRewardStatus::unclaimed);
   Show(curBG, status == DailyRewardStatus::current);
+  if (sprite) sprite->color.a = status == DailyRewardStatus::claimed ? kClaimedOpacity : 1;  // done: faded under its tick
   button().interactable = status == DailyRewardStatus::current || status == DailyRewardStatus::unclaimed;
   if (effectCur) {
     effectCur->GetNode().SetActive(status == DailyRewardStatus::current);
