@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiContext.h"
 #include "game/avatar/UnlockItemManager.h"
 #include "game/core/RxManager.h"
 #include "game/core/UIManager.h"
@@ -20,6 +21,10 @@ void DailyReward::OnCreate() {
   if (dataItemsDaily.ListDataItemUnlock.size() < ListItemDay.size()) {
     Log::Error(std::string(kDataItemsDailyPath) + " holds " + std::to_string(dataItemsDaily.ListDataItemUnlock.size()) +
                " daily rewards for " + std::to_string(ListItemDay.size()) + " days: the days without one unlock nothing");
+  }
+  // The bundles' own pictures are read now rather than on the first showing.
+  for (const DataItemUnlock& bundle : dataItemsDaily.ListDataItemUnlock) {
+    if (!bundle.spriteShow.empty()) UiContext::Main().GetSprite(bundle.spriteShow);
   }
   if (buttonX) buttonX->AddListener([this] { OnExit(); });
   if (DailyRewardManager* manager = DailyRewardManager::Instance()) data = &manager->data;
