@@ -122,7 +122,7 @@ void HomePanel::UpdateInfor() {
 }
 
 void HomePanel::UpdateNoti() {
-  // Nothing can be collected until the daily missions exist.
+  // Nothing can be collected until the seven-day reward and the daily missions exist.
   if (notiDailyMission) notiDailyMission->SetActive(false);
   if (const DailyRewardManager* daily = DailyRewardManager::Instance(); notiDailyReward && daily) {
     notiDailyReward->SetActive(daily->CheckNotiDailyReward());
