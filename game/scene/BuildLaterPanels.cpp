@@ -2,7 +2,6 @@
 #include "engine/ui/Button.h"
 #include "game/core/UIManager.h"
 #include "game/core/UIManager.h"
-#include "game/home/DailyMissionPanel.h"
 #include "game/home/DailyReward.h"
 #include "game/home/ShopPanel.h"
 #include "game/home/TutorialPanel.h"
@@ -52,7 +51,7 @@ void BuildLaterPopups(Node& canvas) {
   BuildInforPanel(canvas);
   LaterPopup<ShopPanel>(canvas, "ShopPanel");
   BuildSettingPanel(canvas);
-  LaterPopup<DailyMissionPanel>(canvas, "DailyMissionPanel");
+  BuildDailyMissionPanel(canvas);
   BuildUnlockItemPanel(canvas);
 }
 

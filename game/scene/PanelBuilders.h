@@ -12,6 +12,7 @@
 
 namespace glimmora {
 
+class DailyMissionPanel;
 class HomePanel;
 class LoadingPanel;
 class NoInternetPanel;
@@ -40,6 +41,8 @@ void BuildChapterLevelPanel(Node& canvas);
 void BuildStoryLevelPanel(Node& canvas);
 // The showcase of newly unlocked pieces.
 UnlockItemPanel& BuildUnlockItemPanel(Node& canvas);
+// The daily missions popup.
+DailyMissionPanel& BuildDailyMissionPanel(Node& canvas);
 
 // The screens and popups whose content arrives with their subsystems: each is its panel's
 // node with the panel's component (popups with their backdrop and board), hidden.
