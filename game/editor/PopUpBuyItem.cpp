@@ -64,7 +64,9 @@ void PopUpBuyItem::OnBuy() {
 }
 
 void PopUpBuyItem::CompleteWatchAds() {
-  if (DailyMissionManager* missions = DailyMissionManager::Instance()) missions->UpdateMission(DailyMissionManager::kPieceByVideo, 1);
+  if (DailyMissionManager* missions = DailyMissionManager::Instance()) {
+    missions->UpdateMission(DailyMissionManager::kPieceByVideo, 1);
+  }
   OnExit();
 }
 

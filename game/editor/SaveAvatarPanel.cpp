@@ -76,7 +76,9 @@ void SaveAvatarPanel::SaveToAlbum() {
 
 void SaveAvatarPanel::FinishCreation() {
   if (UIManager* ui = UIManager::Instance()) ui->BackToHomePanel();
-  if (DailyMissionManager* missions = DailyMissionManager::Instance()) missions->UpdateMission(DailyMissionManager::kAvatarSaved, 1);
+  if (DailyMissionManager* missions = DailyMissionManager::Instance()) {
+    missions->UpdateMission(DailyMissionManager::kAvatarSaved, 1);
+  }
   StaticField::LEVEl_DONE_AVATAR(SaturatingAdd(StaticField::LEVEl_DONE_AVATAR(), 1));
   PlayEvents::CountComplete();
   IAnalytics::Main().LogEvent("Create_done", {{"level_create", std::to_string(StaticField::LEVEl_DONE_AVATAR())}});
