@@ -37,7 +37,13 @@ void BM_OpenMissionsFirst(benchmark::State& state) {
     state.SetIterationTime(TimedOpen(game));
   }
 }
-BENCHMARK(BM_OpenMissionsFirst)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+// One fresh game a repetition; the median says what a player's first opening costs.
+BENCHMARK(BM_OpenMissionsFirst)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
 
 void BM_OpenMissionsLater(benchmark::State& state) {
   bench::InstalledGame game(true);
@@ -50,7 +56,7 @@ void BM_OpenMissionsLater(benchmark::State& state) {
     state.SetIterationTime(TimedOpen(game));
   }
 }
-BENCHMARK(BM_OpenMissionsLater)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_OpenMissionsLater)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50)->Repetitions(3)->ReportAggregatesOnly(true);
 
 void BM_CountDownStep(benchmark::State& state) {
   WallClock::StartAt(ParseLocalTime("2026-12-25T12:00:00")->unixSeconds);

@@ -60,7 +60,7 @@ Node& AddGemReward(Node& parent, std::string name, float x, UiText*& amount) {
   AddImage(AddRect(gem, "icon", {.anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .position = {40, -2}, .size = {80, 80}}),
            {.sprite = LoadSprite("ui/icon_gem"), .preserveAspect = true});
   amount = &AddText(AddRect(gem, "reward", {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .position = {40, -4}, .size = {-80, 0}}),
-                    {.style = TitleStyle(46, palette::kLilacDeep)});
+                    {.style = TitleStyle(44, palette::kLilacDeep)});
   return gem;
 }
 
