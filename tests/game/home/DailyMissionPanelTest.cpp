@@ -1,6 +1,6 @@
 // The daily missions popup: rows as the record says, claims that pay diamonds or the day's
 // piece, the all-missions goal, the countdown to midnight and the new draw at midnight; and the
-// home dot with the progress free creation reports.
+// home dot with the progress free creation and the buy popup report.
 #include <string>
 
 #include "engine/platform/WallClock.h"
@@ -16,6 +16,7 @@
 #include "game/home/DailyMissionPanel.h"
 #include "game/home/HomePanel.h"
 #include "game/home/UnlockItemPanel.h"
+#include "game/services/HouseVideoPanel.h"
 #include "tests/game/editor/EditorScreensTest.h"
 
 namespace glimmora {
@@ -132,6 +133,20 @@ TEST_F(DailyMissionPanelTest, SavingACreationAdvancesItsMissionAndLightsTheHomeD
   EXPECT_TRUE(Shown(Ui().HomePanel()->notiDailyMission));
   Open();
   EXPECT_FALSE(Shown(Ui().HomePanel()->notiDailyMission));  // hidden on the tap
+}
+
+TEST_F(DailyMissionPanelTest, APieceTakenForAVideoAdvancesItsMission) {
+  KnownMissions();
+  Missions().dataDailyMission.DataMissions[1] = {.id = 1, .required = 2, .decription = "MISSION_PIECE_BY_VIDEO"};
+  OpenEditor();
+  OpenTab(hair);
+  TapItem(4);  // a paid hair
+  Seconds(0.6);
+  Tap(BuyPopup().buttonWatchAds->GetNode());
+  Seconds(HouseVideoPanel::kVideoSeconds + 0.1);
+  Tap(At("HouseVideoPanel").GetComponent<HouseVideoPanel>()->buttonClose->GetNode());
+  Seconds(0.1);
+  EXPECT_EQ(Missions().dataDailyMission.DataMissions[1].count, 1);
 }
 
 }  // namespace
