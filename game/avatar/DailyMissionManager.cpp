@@ -5,6 +5,7 @@
 
 #include "engine/assets/AssetLoader.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/io/PrefsStore.h"
 #include "game/avatar/UnlockItemManager.h"
@@ -124,11 +125,12 @@ void DailyMissionManager::UpdateMission(int idMission, int amount) {
   DataMissionItem& goal = dataDailyMission.DataDayMission;
   for (DataMissionItem& mission : dataDailyMission.DataMissions) {
     if (mission.id != idMission || mission.unlocked) continue;
-    mission.count += amount;
+    // Stored counts are the player's data: a huge one saturates rather than wrapping round.
+    mission.count = SaturatingAdd(mission.count, amount);
     changed = true;
     if (mission.count >= mission.required) {
       mission.unlocked = true;
-      ++goal.count;
+      goal.count = SaturatingAdd(goal.count, 1);
       if (goal.count >= goal.required) goal.unlocked = true;
     }
   }

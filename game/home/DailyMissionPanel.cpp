@@ -78,7 +78,7 @@ void DailyMissionPanel::ClaimAll() {
   if (game && goal.rewardGem > 0) game->AnimGemClaim(buttonAll->GetNode().WorldPosition(), goal.rewardGem);
   goal.received = true;
   missions->SaveData();
-  missions->MISSION_COMPLETE_IN_DAY(missions->MISSION_COMPLETE_IN_DAY() + 1);
+  missions->MISSION_COMPLETE_IN_DAY(SaturatingAdd(missions->MISSION_COMPLETE_IN_DAY(), 1));
   IAnalytics::Main().LogEvent("Level_win", {{"claim_reward", std::to_string(missions->MISSION_COMPLETE_IN_DAY())}});
 }
 

@@ -89,6 +89,9 @@ TEST_F(DailyMissionManagerTest, ProgressCompletesMissionsAndTheGoalAndTheDotWait
   EXPECT_TRUE(Record().DataMissions[1].unlocked);
   EXPECT_EQ(Record().DataDayMission.count, 3);
   EXPECT_TRUE(Record().DataDayMission.unlocked);
+  Record().DataMissions[1].unlocked = false;
+  Missions().UpdateMission(DailyMissionManager::kLevelDiamonds, 2147483600);  // a stored count near the limit
+  EXPECT_EQ(Record().DataMissions[1].count, 2147483647);
 
   for (DataMissionItem& mission : Record().DataMissions) {
     EXPECT_TRUE(Missions().CheckCompleteDailyMission());
