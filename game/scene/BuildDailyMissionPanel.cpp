@@ -88,7 +88,7 @@ DailyMissionItem& AddMissionRow(Node& board, int number) {
 
 // The all-missions goal: its text, its diamonds and its own claim, on a lilac card.
 void AddGoal(Node& board, DailyMissionPanel& panel) {
-  Node& goal = AddRect(board, "missionAll", {.anchorMin = kBottom, .anchorMax = kBottom, .position = {0, -166}, .size = {860, 230}});
+  Node& goal = AddRect(board, "missionAll", {.anchorMin = kBottom, .anchorMax = kBottom, .position = {0, -160}, .size = {860, 230}});
   AddImage(goal, {.sprite = SlicedSprite("ui/setting_row", {60, 50, 60, 56}), .type = UiImage::Type::Sliced});
   AddImage(AddRect(goal, "iconMission", {.anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .position = {86, -4}, .size = {110, 110}}),
            {.sprite = LoadSprite("ui/icon_mission"), .preserveAspect = true});
@@ -103,7 +103,7 @@ void AddGoal(Node& board, DailyMissionPanel& panel) {
 }  // namespace
 
 DailyMissionPanel& BuildDailyMissionPanel(Node& canvas) {
-  DailyMissionPanel& panel = BuildPopup<DailyMissionPanel>(canvas, "DailyMissionPanel", {.size = {960, 1360}}, true);
+  DailyMissionPanel& panel = BuildPopup<DailyMissionPanel>(canvas, "DailyMissionPanel", {.size = {960, 1310}}, true);
   // Claimed diamonds fly into the gem box while the popup is open, on game time.
   panel.unScaleTime = false;
   Node& board = *panel.board;
