@@ -3,6 +3,7 @@
 // home dot with the progress free creation and the buy popup report.
 #include <string>
 
+#include "engine/platform/Keyboard.h"
 #include "engine/platform/WallClock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -118,6 +119,18 @@ TEST_F(DailyMissionPanelTest, TheCountdownRunsToMidnightWhereTheMissionsAreDrawn
   EXPECT_FALSE(Panel().Visible());
   EXPECT_EQ(Missions().dataDailyMission.dayMission, "2026-12-26");
   for (const DataMissionItem& mission : Missions().dataDailyMission.DataMissions) EXPECT_EQ(mission.count, 0);
+}
+
+TEST_F(DailyMissionPanelTest, TheHKeyClosesThePopupAndDrawsTheMissionsAnew) {
+  KnownMissions();
+  Open();
+  Keyboard::BeginFrame();
+  Keyboard::Press("H");
+  driver.Frames(1);
+  Keyboard::BeginFrame();
+  Seconds(0.7);
+  EXPECT_FALSE(Panel().Visible());
+  EXPECT_FALSE(Missions().dataDailyMission.DataMissions[0].unlocked);  // a fresh draw
 }
 
 TEST_F(DailyMissionPanelTest, SavingACreationAdvancesItsMissionAndLightsTheHomeDot) {
