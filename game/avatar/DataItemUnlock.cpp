@@ -6,7 +6,10 @@
 namespace glimmora {
 
 const Sprite* DataItemUnlock::GetSprite() const {
-  if (!spriteShow.empty()) return UiContext::Main().GetSprite(spriteShow);
+  // A stored picture path may name a picture that is gone (renamed art): the piece shows then.
+  if (!spriteShow.empty()) {
+    if (const Sprite* picture = UiContext::Main().GetSprite(spriteShow)) return picture;
+  }
   const DataItemManager* catalog = DataItemManager::Instance();
   if (!catalog || itemShow.idItem < 0) return nullptr;
   const auto& icons = catalog->GetListSpritesByType(itemShow.typeItem);

@@ -15,7 +15,8 @@ struct DataItemUnlock {
   DataItemCharacter itemShow;  // the piece shown when there is no picture
   Outfit ListItemsUnlock;      // the pieces the bundle unlocks
 
-  // The bundle's picture, or else the catalog icon of `itemShow`; none when neither exists.
+  // The bundle's picture, or else (none set, or it no longer loads) the catalog icon of
+  // `itemShow`; none when neither exists.
   const Sprite* GetSprite() const;
 };
 GLIMMORA_RECORD(DataItemUnlock, spriteShow, itemShow, ListItemsUnlock)

@@ -7,6 +7,7 @@
 #include "engine/localization/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiText.h"
+#include "game/avatar/DailyMissionManager.h"
 #include "game/avatar/DataGem.h"
 #include "game/core/RxManager.h"
 #include "game/core/UIManager.h"
@@ -63,7 +64,9 @@ void PopUpBuyItem::OnBuy() {
 }
 
 void PopUpBuyItem::CompleteWatchAds() {
-  // The daily mission for watched videos is counted once daily missions exist.
+  if (DailyMissionManager* missions = DailyMissionManager::Instance()) {
+    missions->UpdateMission(DailyMissionManager::kPieceByVideo, 1);
+  }
   OnExit();
 }
 

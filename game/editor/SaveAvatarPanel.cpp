@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/album/TakePhoto.h"
 #include "game/avatar/CharacterSaveAvatar.h"
+#include "game/avatar/DailyMissionManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/StaticField.h"
 #include "game/core/UIManager.h"
@@ -75,7 +76,9 @@ void SaveAvatarPanel::SaveToAlbum() {
 
 void SaveAvatarPanel::FinishCreation() {
   if (UIManager* ui = UIManager::Instance()) ui->BackToHomePanel();
-  // The daily mission for finished avatars is counted once daily missions exist.
+  if (DailyMissionManager* missions = DailyMissionManager::Instance()) {
+    missions->UpdateMission(DailyMissionManager::kAvatarSaved, 1);
+  }
   StaticField::LEVEl_DONE_AVATAR(SaturatingAdd(StaticField::LEVEl_DONE_AVATAR(), 1));
   PlayEvents::CountComplete();
   IAnalytics::Main().LogEvent("Create_done", {{"level_create", std::to_string(StaticField::LEVEl_DONE_AVATAR())}});

@@ -11,6 +11,7 @@
 #include "engine/ui/UiText.h"
 #include "game/album/AlbumManager.h"
 #include "game/avatar/CharacterHome.h"
+#include "game/avatar/DailyMissionManager.h"
 #include "game/avatar/DataGem.h"
 #include "game/core/AudioManager.h"
 #include "game/core/DataItemAlbum.h"
@@ -52,6 +53,10 @@ void HomePanel::OnCreate() {
     if (canvasInfor) {
       canvasInfor->overrideSorting = overlay;
       canvasInfor->sortingOrder = 10000;
+    }
+    if (canvasGem) {
+      canvasGem->overrideSorting = overlay;
+      canvasGem->sortingOrder = 10000;
     }
     if (buttonInfor) buttonInfor->interactable = !overlay;
     if (namePlayer) namePlayer->interactable = !overlay;
@@ -122,8 +127,8 @@ void HomePanel::UpdateInfor() {
 }
 
 void HomePanel::UpdateNoti() {
-  // Nothing can be collected until the seven-day reward and the daily missions exist.
-  if (notiDailyMission) notiDailyMission->SetActive(false);
+  DailyMissionManager* missions = DailyMissionManager::Instance();
+  if (notiDailyMission) notiDailyMission->SetActive(missions && missions->CheckCompleteDailyMission());
   if (const DailyRewardManager* daily = DailyRewardManager::Instance(); notiDailyReward && daily) {
     notiDailyReward->SetActive(daily->CheckNotiDailyReward());
   }

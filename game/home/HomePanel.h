@@ -37,6 +37,7 @@ class HomePanel : public Component {
   WingFlap* wingsCreate = nullptr;
   WingFlap* wingsStory = nullptr;
   CanvasOverride* canvasInfor = nullptr;
+  CanvasOverride* canvasGem = nullptr;  // the gem box's draw layer: above overlays, like the profile box
   Node* notiDailyMission = nullptr;
   Node* notiDailyReward = nullptr;
   std::function<void()> clickTutorial;

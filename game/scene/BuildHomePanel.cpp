@@ -1,6 +1,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiText.h"
+#include "game/avatar/BoxGem.h"
 #include "game/avatar/CharacterHome.h"
 #include "game/effects/WingFlap.h"
 #include "game/home/ButtonVibrate.h"
@@ -97,7 +98,9 @@ HomePanel& BuildHomePanel(Node& canvas) {
   panel.buttonShop = &AddFeatureButton(middle, "buttonShop", kTopRight, {-130, 900}, "ui/icon_shop", "Shop");
 
   BuildProfileBox(node, panel);
-  AddBoxGem(node, {.anchorMin = kTopRight, .anchorMax = kTopRight, .position = {-350, 120}, .size = {290, 104}});
+  BoxGem& gems = AddBoxGem(node, {.anchorMin = kTopRight, .anchorMax = kTopRight, .position = {-350, 120}, .size = {290, 104}});
+  panel.canvasGem = &gems.GetNode().AddComponent<CanvasOverride>();
+  panel.canvasGem->overrideSorting = false;
   panel.buttonSetting = &AddRoundIconButton(node, "buttonSetting", {.anchorMin = kTopRight, .anchorMax = kTopRight, .position = {-110, 120}, .size = {150, 150}}, "ui/icon_gear");
   panel.buttonSetting->GetNode().AddComponent<ButtonVibrate>();
 

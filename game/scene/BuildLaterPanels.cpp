@@ -2,7 +2,6 @@
 #include "engine/ui/Button.h"
 #include "game/core/UIManager.h"
 #include "game/core/UIManager.h"
-#include "game/home/DailyMissionPanel.h"
 #include "game/home/TutorialPanel.h"
 #include "game/home/UnlockItemPanel.h"
 #include "game/scene/BuildRewardUnlockPanel.h"
@@ -50,7 +49,7 @@ void BuildLaterPopups(Node& canvas) {
   BuildInforPanel(canvas);
   BuildShopPanel(canvas);
   BuildSettingPanel(canvas);
-  LaterPopup<DailyMissionPanel>(canvas, "DailyMissionPanel");
+  BuildDailyMissionPanel(canvas);
   BuildUnlockItemPanel(canvas);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Tween.h"
 #include "engine/ui/RectTransform.h"
 #include "game/album/AlbumPanel.h"
+#include "game/avatar/DailyMissionManager.h"
 #include "game/avatar/DataClockManager.h"
 #include "game/avatar/DataItemManager.h"
 #include "game/avatar/UnlockItemManager.h"
@@ -39,8 +40,9 @@ void LoadingPanel::InitialiseRecords() {
   if (DataClockManager* clocks = DataClockManager::Instance()) clocks->LoadData();  // 4. countdowns
   if (DailyRewardManager* daily = DailyRewardManager::Instance()) daily->LoadData();  // 5. seven-day reward
   if (RewardUnlockManager* rewards = RewardUnlockManager::Instance()) rewards->LoadData();  // 6. level rewards
-  //   7. daily missions                            DailyMissionManager::LoadData(false)
   if (UnlockItemManager* unlocks = UnlockItemManager::Instance()) unlocks->LoadData();  // 8. unlock records
+  // 7. daily missions, after the unlock records: a new day's piece must be one still locked.
+  if (DailyMissionManager* missions = DailyMissionManager::Instance()) missions->LoadData(false);
 }
 
 void LoadingPanel::Finish() {

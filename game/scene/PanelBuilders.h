@@ -12,6 +12,7 @@
 
 namespace glimmora {
 
+class DailyMissionPanel;
 class DailyReward;
 class HomePanel;
 class LoadingPanel;
@@ -46,6 +47,8 @@ UnlockItemPanel& BuildUnlockItemPanel(Node& canvas);
 DailyReward& BuildDailyReward(Node& canvas);
 // The diamond shop popup with its outfit sets.
 ShopPanel& BuildShopPanel(Node& canvas);
+// The daily missions popup.
+DailyMissionPanel& BuildDailyMissionPanel(Node& canvas);
 
 // The screens and popups whose content arrives with their subsystems: each is its panel's
 // node with the panel's component (popups with their backdrop and board), hidden.

@@ -7,6 +7,7 @@
 #include "engine/ui/UiParticles.h"
 #include "game/album/AlbumManager.h"
 #include "game/avatar/AvatarArt.h"
+#include "game/avatar/DailyMissionManager.h"
 #include "game/avatar/DataClockManager.h"
 #include "game/avatar/DataItemBuy.h"
 #include "game/avatar/DataItemManager.h"
@@ -85,6 +86,7 @@ void BuildScreenTree(Tree& tree, Vec2 screenPixels) {
     managers.CreateChild("SaveClickController").AddComponent<SaveClickController>();
     managers.CreateChild("DataItemBuy").AddComponent<DataItemBuy>();
     managers.CreateChild("DataClockManager").AddComponent<DataClockManager>();
+    managers.CreateChild("DailyMissionManager").AddComponent<DailyMissionManager>();
     UnlockItemManager& unlocks = managers.CreateChild("UnlockItemManager").AddComponent<UnlockItemManager>();
     if (auto ranges = AssetLoader::Main().LoadRecord<SO_IDReward>(SO_IDReward::kPath)) unlocks.dataIDReward = std::move(*ranges);
     managers.CreateChild("ItemRecommendController").AddComponent<ItemRecommendController>();

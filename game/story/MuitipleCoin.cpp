@@ -7,6 +7,7 @@
 #include "engine/localization/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiText.h"
+#include "game/avatar/DailyMissionManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/RxManager.h"
 #include "game/services/AdsManager.h"
@@ -104,16 +105,22 @@ void MuitipleCoin::Accept() {
           game->AnimGemClaim(from, coins);
           game->DelayTime(kDoneDelay, [] { RxManager::DoneUnlockReward.Publish(true); });
         }
-        // DailyMissionManager::Instance()->UpdateMission(kDailyMissionGems, defaultCoin);
+        CountLevelDiamonds();
         IAnalytics::Main().LogEvent("Ads_reward", {{"ads_place", "Ads_reward"}});
       },
       RewardFor::GetXReward);
 }
 
+void MuitipleCoin::CountLevelDiamonds() const {
+  if (DailyMissionManager* missions = DailyMissionManager::Instance()) {
+    missions->UpdateMission(DailyMissionManager::kLevelDiamonds, defaultCoin);
+  }
+}
+
 void MuitipleCoin::Decline() {
   GetNode().SetActive(false);
   RxManager::DoneUnlockReward.Publish(true);
-  // DailyMissionManager::Instance()->UpdateMission(kDailyMissionGems, defaultCoin);
+  CountLevelDiamonds();
 }
 
 }  // namespace glimmora

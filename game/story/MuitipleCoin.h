@@ -24,7 +24,6 @@ class MuitipleCoin : public Component {
  public:
   static constexpr float kNothanksDelay = 2;
   static constexpr float kDoneDelay = 3.5f;  // after the multiplied gems start flying in
-  static constexpr int kDailyMissionGems = 3;  // the daily mission that counts gems earned
 
   Node* point = nullptr;
   UiText* textCoin = nullptr;
@@ -66,6 +65,8 @@ class MuitipleCoin : public Component {
   void SetChooseTextX(int z);
   void Accept();
   void Decline();
+  // The level's base diamonds count for the daily missions, with or without the video.
+  void CountLevelDiamonds() const;
   Routine ShowNothanks();
 
   Tween sweep;

@@ -8,6 +8,7 @@
 #include "engine/platform/Keyboard.h"
 #include "engine/ui/Button.h"
 #include "game/avatar/CharacterReward.h"
+#include "game/avatar/DailyMissionManager.h"
 #include "game/avatar/DataGem.h"
 #include "game/core/GameManager.h"
 #include "game/core/RxManager.h"
@@ -65,8 +66,10 @@ void RewardPanel::Show(float pointCharacter, float pointBot, OutfitRef dataItemC
   if (UIBottom) UIBottom->SetActive(false);
   const int starWin = GetStarWin(pointCharacter, pointBot);
   if (starController) starController->ActiveCountStar(starWin, [this, starWin] { OpenChest(starWin); });
-  // Daily missions: DailyMissionManager.UpdateMission(2, 1) for three stars, and
-  // DailyMissionManager.UpdateMission(4, 1) for every result, once the missions exist.
+  if (DailyMissionManager* missions = DailyMissionManager::Instance()) {
+    if (starWin == kMaxStars) missions->UpdateMission(DailyMissionManager::kThreeStars, 1);
+    missions->UpdateMission(DailyMissionManager::kLevelPlayed, 1);
+  }
   isWinning = starWin > 0;
   if (buttonNextLevel) {
     if (auto* label = buttonNextLevel->GetNode().FindComponentInChildren<TextLocalized>(true)) {
