@@ -7,6 +7,8 @@
 const kDataFolder = '/data';
 const scenarioName = new URLSearchParams(location.search).get('script');
 const statusLine = document.getElementById('status');
+const statusMessage = document.getElementById('message');
+const statusBar = document.querySelector('#bar div');
 
 // One copy into IndexedDB at a time; a request during a copy makes one more copy after it, so
 // the last change is always copied.
@@ -37,7 +39,7 @@ function persisted() {
 
 function fail(message) {
   console.error('Glimmora: ' + message);
-  statusLine.textContent = message;
+  statusMessage.textContent = message;
   statusLine.hidden = false;
 }
 
@@ -107,9 +109,10 @@ var Module = {
     if (scenarioName) loadScenario();
   }],
   postRun: [start],
+  // Emscripten reports the download as "Downloading data... (DONE/TOTAL)".
   setStatus: text => {
-    if (text) statusLine.textContent = text.replace(/\(([\d.]+)\/([\d.]+)\)/, (all, done, total) =>
-      Math.round(100 * done / total) + ' %');
+    const progress = /\(([\d.]+)\/([\d.]+)\)/.exec(text || '');
+    if (progress) statusBar.style.width = Math.round(100 * progress[1] / progress[2]) + '%';
   },
 };
 window.addEventListener('error', event => fail('stopped: ' + event.message));

@@ -4,8 +4,8 @@
 // 1. save_avatar.scenario runs in the page (?script=) on fresh browser storage: free creation,
 //    Save, the album holds the avatar.
 // 2. The page reloads and album_kept.scenario finds the avatar again (IndexedDB kept it).
-// 3. The game itself starts in a phone-sized window (390x844 at 3 device pixels a point) and a
-//    tap on Create opens the editor.
+// 3. The game itself starts in a phone-sized window (390x844 at 3 device pixels a point), a
+//    finger on Create opens the editor, and turning the phone resizes the canvas.
 // The scenarios' screenshots and pictures of the page go to OUT_FOLDER.
 'use strict';
 const fs = require('fs');
@@ -103,6 +103,18 @@ async function main() {
     if (size.width !== Math.round(390 * size.ratio) || size.height !== Math.round(844 * size.ratio)) {
       problems.push(`the canvas is ${size.width}x${size.height}, not the screen's pixels at ratio ${size.ratio}`);
     }
+    // A finger on Create (drawn at 50 %, 81 % of the screen) opens the editor.
+    await game.touchscreen.tap(195, 684);
+    await new Promise(resolve => setTimeout(resolve, 4000));
+    await game.screenshot({path: path.join(outFolder, 'game-editor.png')});
+    const heap = await game.evaluate(() => HEAP8.length);
+    console.log(`wasm heap in the editor: ${(heap / 1048576).toFixed(0)} MiB`);
+    // The phone turned: the canvas follows the new screen.
+    await game.setViewport({width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true});
+    await new Promise(resolve => setTimeout(resolve, 1500));
+    const turned = await game.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
+    await game.screenshot({path: path.join(outFolder, 'game-turned.png')});
+    if (turned[0] !== 844 * 3 || turned[1] !== 390 * 3) problems.push(`after turning, the canvas is ${turned.join('x')}`);
   } finally {
     if (browser) await browser.close();
     server.close();
