@@ -5,7 +5,8 @@
 //    Save, the album holds the avatar.
 // 2. The page reloads and album_kept.scenario finds the avatar again (IndexedDB kept it).
 // 3. The game itself starts in a phone-sized window (390x844 at 3 device pixels a point), a
-//    finger on Create opens the editor, and turning the phone resizes the canvas.
+//    finger on Create opens the editor, Done and the camera button download the picture (no
+//    share sheet here), and turning the phone resizes the canvas.
 // The scenarios' screenshots and pictures of the page go to OUT_FOLDER.
 'use strict';
 const fs = require('fs');
@@ -67,6 +68,16 @@ async function runScenario(page, base, name) {
   return result.code === 0;
 }
 
+// The first file in `folder` whose name matches, once the browser has finished writing it.
+async function waitForFile(folder, pattern, timeoutMs) {
+  for (const end = Date.now() + timeoutMs; Date.now() < end;) {
+    const found = fs.readdirSync(folder).find(name => pattern.test(name));
+    if (found) return path.join(folder, found);
+    await new Promise(resolve => setTimeout(resolve, 250));
+  }
+  return null;
+}
+
 async function main() {
   fs.mkdirSync(outFolder, {recursive: true});
   const server = http.createServer(serve);
@@ -109,6 +120,22 @@ async function main() {
     await game.screenshot({path: path.join(outFolder, 'game-editor.png')});
     const heap = await game.evaluate(() => HEAP8.length);
     console.log(`wasm heap in the editor: ${(heap / 1048576).toFixed(0)} MiB`);
+    // Done, then the camera button: a browser without a share sheet for files downloads the picture.
+    const downloads = path.join(outFolder, 'downloads');
+    fs.rmSync(downloads, {recursive: true, force: true});
+    fs.mkdirSync(downloads);
+    const cdp = await game.createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: downloads});
+    await game.touchscreen.tap(336, 33);
+    await new Promise(resolve => setTimeout(resolve, 3000));
+    await game.screenshot({path: path.join(outFolder, 'game-save.png')});
+    await game.touchscreen.tap(314, 752);
+    const picture = await waitForFile(downloads, /^Glimmora.*\.png$/, 20000);
+    if (!picture) {
+      problems.push('"Save to phone" downloaded no Glimmora*.png');
+    } else if (!fs.readFileSync(picture).subarray(0, 8).equals(Buffer.from([0x89, 0x50, 0x4e, 0x47, 13, 10, 26, 10]))) {
+      problems.push(`${picture} is not a PNG`);
+    }
     // The phone turned: the canvas follows the new screen.
     await game.setViewport({width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true});
     await new Promise(resolve => setTimeout(resolve, 1500));
