@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
+
+#include "engine/core/NumberText.h"
 
 namespace glimmora {
 namespace {
@@ -13,13 +14,6 @@ constexpr std::array<std::string_view, 10> kValueOptions{"--data-dir", "--system
                                                          "--clock",    "--script",          "--out",
                                                          "--frames",   "--size",            "--network",
                                                          kContinueAtLineOption};
-
-template <class T>
-bool ParseNumber(std::string_view text, T& out) {
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, out);
-  return !text.empty() && ec == std::errc() && ptr == end;
-}
 
 // "WxH" with both sides in 1..kMaxSide.
 bool ParseSize(std::string_view text, PixelSize& out) {

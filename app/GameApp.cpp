@@ -183,12 +183,11 @@ int GameApp::Run() {
 
 int GameApp::RunWindow() {
   if (options.frames == 0) return 0;
-  FrameLoop loop(*shell);
-  loop.SetTargetFrameRate(FrameRate::Target());
-  int framesRun = 0;
-  loop.Run([&](double realDelta) {
+  loop = std::make_unique<FrameLoop>(*shell);
+  loop->SetTargetFrameRate(FrameRate::Target());
+  loop->Run([this](double realDelta) {
     host->RunFrame(realDelta);
-    loop.SetTargetFrameRate(FrameRate::Target());  // the game may have asked for another rate
+    loop->SetTargetFrameRate(FrameRate::Target());  // the game may have asked for another rate
     if (options.frames && ++framesRun >= *options.frames) shell->RequestQuit();
   });
   return 0;

@@ -21,6 +21,7 @@ namespace glimmora {
 class AssetLoader;
 class AudioEngine;
 class FrameHost;
+class FrameLoop;
 class PrefsStore;
 class Renderer;
 class TextEngine;
@@ -75,6 +76,9 @@ class GameApp final : public ScenarioHost {
   std::unique_ptr<Tree> tree;
   std::unique_ptr<UiSystem> ui;
   std::unique_ptr<FrameHost> host;  // the frame, and the engine services it installs
+  // The window's loop; a member, since in the browser it runs on after RunWindow returns.
+  std::unique_ptr<FrameLoop> loop;
+  int framesRun = 0;
   Subscription pauseSubscription;
 };
 

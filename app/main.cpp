@@ -20,6 +20,12 @@ int main(int argc, char** argv) {
     std::fputs(AppUsage(), stdout);
     return 0;
   }
+#if defined(__EMSCRIPTEN__)
+  // The browser keeps calling the game's frames after main returns: it lives for the page.
+  auto* app = new GameApp(std::move(*options), argv[0], std::move(args));
+  return app->Run();
+#else
   GameApp app(std::move(*options), argv[0], std::move(args));
   return app.Run();
+#endif
 }

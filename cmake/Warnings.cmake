@@ -16,3 +16,9 @@ if(GLIMMORA_SANITIZE)
     -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   target_link_options(glimmora_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(EMSCRIPTEN)
+  # The browser build's libc++ has coroutines only as <experimental/coroutine> (Coroutine.h),
+  # which its clang flags as deprecated; emcc leaves exceptions off unless asked.
+  target_compile_options(glimmora_options INTERFACE -Wno-deprecated-experimental-coroutine -fexceptions)
+  target_link_options(glimmora_options INTERFACE -fexceptions)
+endif()

@@ -1,13 +1,13 @@
 #include "app/automation/ScenarioRunner.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <optional>
 #include <variant>
 
 #include "app/automation/NodePattern.h"
+#include "engine/core/NumberText.h"
 #include "engine/core/Tree.h"
 #include "engine/io/PrefsStore.h"
 #include "engine/platform/WallClock.h"
@@ -37,11 +37,7 @@ std::string PointText(Vec2 pixels) {
 // ("0.1", not "0.100000001"), strings as they are.
 std::string ValueText(const PrefsValue& value) {
   if (const int* number = std::get_if<int>(&value)) return std::to_string(*number);
-  if (const float* number = std::get_if<float>(&value)) {
-    char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, *number);
-    return std::string(text, written.ptr);
-  }
+  if (const float* number = std::get_if<float>(&value)) return ShortestText(*number);
   return std::get<std::string>(value);
 }
 

@@ -1,10 +1,10 @@
 #include "app/automation/ScenarioScript.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <utility>
 
+#include "engine/core/NumberText.h"
 #include "engine/io/Files.h"
 #include "engine/platform/WallClock.h"
 
@@ -62,13 +62,6 @@ std::string_view NextWord(std::string_view& rest) {
   const std::string_view word = rest.substr(0, end);
   rest.remove_prefix(end);
   return word;
-}
-
-template <class T>
-bool ParseNumber(std::string_view text, T& out) {
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, out);
-  return !text.empty() && ec == std::errc() && ptr == end;
 }
 
 // A PATH is names separated by '/', none of them empty.

@@ -1,5 +1,6 @@
 #include "engine/core/Async.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -8,6 +9,33 @@
 namespace glimmora {
 namespace {
 
+#if defined(__EMSCRIPTEN__)
+// The browser build has no threads (a static host cannot send the headers they need): jobs
+// wait in a queue that the frame loop works through between frames, within a time budget.
+class BackgroundWorker {
+ public:
+  void Enqueue(std::function<void()> job) {
+    jobs.push_back(std::move(job));
+    ++queued;
+  }
+  std::size_t Queued() const { return queued; }
+  void WaitIdle() { RunFor(std::chrono::duration<double>::max()); }
+  void RunFor(std::chrono::duration<double> budget) {
+    const auto start = std::chrono::steady_clock::now();
+    // At least one job a call, so a job longer than the budget still gets its turn.
+    while (!jobs.empty()) {
+      std::function<void()> job = std::move(jobs.front());
+      jobs.pop_front();
+      job();  // may queue more: they run in this call too while the budget lasts
+      if (std::chrono::steady_clock::now() - start >= budget) break;
+    }
+  }
+
+ private:
+  std::deque<std::function<void()>> jobs;
+  std::size_t queued = 0;
+};
+#else
 class BackgroundWorker {
  public:
   BackgroundWorker() : thread([this] { Run(); }) {}
@@ -65,6 +93,7 @@ class BackgroundWorker {
   bool stopping = false;
   std::thread thread;  // last: starts after the members it uses exist
 };
+#endif
 
 BackgroundWorker& Worker() {
   static BackgroundWorker worker;
@@ -78,5 +107,13 @@ void detail::EnqueueBackgroundJob(std::function<void()> job) { Worker().Enqueue(
 void WaitForBackgroundJobs() { Worker().WaitIdle(); }
 
 std::size_t BackgroundJobsQueued() { return Worker().Queued(); }
+
+void RunBackgroundJobsFor(double seconds) {
+#if defined(__EMSCRIPTEN__)
+  Worker().RunFor(std::chrono::duration<double>(seconds));
+#else
+  (void)seconds;  // the worker thread runs them
+#endif
+}
 
 }  // namespace glimmora

@@ -1,5 +1,6 @@
 #pragma once
-// Work done off the main thread: `RunAsync(fn)` runs fn on the background worker and returns an
+// Work done off the main thread: `RunAsync(fn)` runs fn on the background worker (a thread;
+// in the browser, a queue worked through between frames) and returns an
 // `AsyncResult` that the main thread polls (IsDone) or awaits from a timed routine
 // (`T& value = co_await result;`). The worker runs jobs one at a time in the order given, so
 // writes to one file never overtake each other.
@@ -57,6 +58,10 @@ auto RunAsync(Fn fn) -> AsyncResult<std::invoke_result_t<Fn>> {
   return AsyncResult<T>(std::move(state));
 }
 
+// In the browser, where there is no worker thread, runs queued jobs on the calling thread for
+// about `seconds` (at least one job when any is queued); the frame loop calls it between
+// frames. Elsewhere the worker thread runs them and this does nothing.
+void RunBackgroundJobsFor(double seconds);
 // Blocks the calling thread until every job queued so far has run (tests and shutdown only).
 void WaitForBackgroundJobs();
 // How many jobs have been queued since start; a caller compares two readings to learn whether

@@ -12,7 +12,7 @@ namespace {
 constexpr double kTimeEpsilon = 1e-7;
 }  // namespace
 
-void detail::RoutineTask::Suspend(coro::coroutine_handle<> at, RoutineWait::Kind kind, double until) {
+void detail::RoutineTask::Suspend(Routine::Handle at, RoutineWait::Kind kind, double until) {
   current = at;
   wait.kind = kind;
   wait.until = until;
@@ -51,6 +51,12 @@ void RoutineScheduler::Resume(detail::RoutineTask& task) {
   task.running = true;
   task.wait.kind = RoutineWait::Kind::None;
   task.current.resume();
+  // A nested routine that ended hands its step on to the routine that awaited it.
+  while (task.current.done() && task.current.promise().parent) {
+    task.current = task.current.promise().parent;
+    task.current.resume();
+  }
+  if (task.current.done()) task.finished = true;
   task.running = false;
   if (task.finished || task.stopRequested) RequestStop(task);
 }

@@ -4,7 +4,7 @@
 //   Routine Blink(Node& icon) {
 //     for (;;) {
 //       icon.SetActive(!icon.ActiveSelf());
-//       co_await WaitSeconds(0.5f);
+//       co_await WaitSeconds{0.5f};
 //     }
 //   }
 //   component.StartRoutine(Blink(icon), "blink");
@@ -62,11 +62,13 @@ class Routine {
 
   struct promise_type {
     detail::RoutineTask* task = nullptr;
-    coro::coroutine_handle<> parent;  // the routine awaiting this one, if nested
+    coro::coroutine_handle<promise_type> parent;  // the routine awaiting this one, if nested
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     coro::suspend_always initial_suspend() noexcept { return {}; }
-    auto final_suspend() noexcept;
+    // A finished routine stays suspended at its end; whoever resumed it sees it done and goes
+    // on with its parent, if any (no symmetric transfer: the browser build has no tail calls).
+    coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { std::terminate(); }
 
@@ -116,7 +118,7 @@ struct RoutineTask {
   Component* owner = nullptr;
   std::string name;
   Routine::Handle root;
-  coro::coroutine_handle<> current;  // innermost routine to resume
+  Routine::Handle current;  // innermost routine to resume
   RoutineWait wait;
   std::int64_t suspendFrame = 0;
   bool suspendedInEndOfFrame = false;
@@ -125,7 +127,7 @@ struct RoutineTask {
   bool finished = false;
   RoutineScheduler* scheduler = nullptr;
 
-  void Suspend(coro::coroutine_handle<> at, RoutineWait::Kind kind, double until = 0);
+  void Suspend(Routine::Handle at, RoutineWait::Kind kind, double until = 0);
   double Now(bool real) const;
 };
 
@@ -135,7 +137,7 @@ struct WaitAwaiter {
   RoutineWait::Kind kind;
   double seconds;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(coro::coroutine_handle<> h) {
+  void await_suspend(Routine::Handle h) {
     const bool real = kind == RoutineWait::Kind::RealTime;
     const bool timed = kind == RoutineWait::Kind::GameTime || real;
     task->Suspend(h, kind, timed ? task->Now(real) + seconds : 0);
@@ -147,7 +149,7 @@ struct PredicateAwaiter {
   RoutineTask* task;
   std::function<bool()> predicate;
   bool await_ready() const { return predicate(); }
-  void await_suspend(coro::coroutine_handle<> h) {
+  void await_suspend(Routine::Handle h) {
     task->wait.predicate = std::move(predicate);
     task->Suspend(h, RoutineWait::Kind::Predicate);
   }
@@ -159,45 +161,34 @@ struct AsyncAwaiter {
   RoutineTask* task;
   AsyncResult<T> result;
   bool await_ready() const { return result.IsDone(); }
-  void await_suspend(coro::coroutine_handle<> h) {
+  void await_suspend(Routine::Handle h) {
     task->wait.predicate = [r = result] { return r.IsDone(); };
     task->Suspend(h, RoutineWait::Kind::Predicate);
   }
   T& await_resume() const { return result.Get(); }
 };
 
-// Runs a nested routine at once, in the caller's step; the caller resumes when it ends.
+// Runs a nested routine at once, in the caller's step. The caller goes on at once when the
+// child ends in that step; otherwise the scheduler resumes the caller when the child ends.
 struct ChildAwaiter {
   RoutineTask* task;
   Routine child;
   bool await_ready() const noexcept { return !child.Get(); }
-  coro::coroutine_handle<> await_suspend(coro::coroutine_handle<> parent) {
+  bool await_suspend(Routine::Handle parent) {
     Routine::Handle h = child.Get();
     h.promise().task = task;
     h.promise().parent = parent;
     task->current = h;
-    return h;
-  }
-  void await_resume() const noexcept {}
-};
-
-struct FinalAwaiter {
-  bool await_ready() const noexcept { return false; }
-  coro::coroutine_handle<> await_suspend(Routine::Handle h) noexcept {
-    Routine::promise_type& p = h.promise();
-    if (p.parent) {
-      p.task->current = p.parent;
-      return p.parent;
-    }
-    p.task->finished = true;
-    return coro::noop_coroutine();
+    h.resume();
+    if (!h.done()) return true;
+    task->current = parent;
+    return false;
   }
   void await_resume() const noexcept {}
 };
 
 }  // namespace detail
 
-inline auto Routine::promise_type::final_suspend() noexcept { return detail::FinalAwaiter{}; }
 inline auto Routine::promise_type::await_transform(WaitSeconds wait) {
   return detail::WaitAwaiter{task, RoutineWait::Kind::GameTime, wait.seconds};
 }

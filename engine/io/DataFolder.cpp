@@ -1,5 +1,9 @@
 #include "engine/io/DataFolder.h"
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
+
 #include <cstdlib>
 #include <optional>
 #include <system_error>
@@ -26,6 +30,14 @@ std::filesystem::path DefaultDataFolder() {
   // No usable home: keep the data beside where the game was started rather than nowhere.
   return std::filesystem::path("glimmora-data");
 }
+
+#if defined(__EMSCRIPTEN__)
+// The page shell (web/shell.html) defines glimmoraPersist.
+EM_JS(void, GlimmoraPersistDataFolder, (), { if (Module.glimmoraPersist) Module.glimmoraPersist(); });
+void PersistDataFolder() { GlimmoraPersistDataFolder(); }
+#else
+void PersistDataFolder() {}
+#endif
 
 std::filesystem::path DataFolder() { return OverrideFolder().value_or(DefaultDataFolder()); }
 

@@ -19,6 +19,11 @@ std::filesystem::path DefaultDataFolder();
 std::filesystem::path DataFolder();
 void SetDataFolder(const std::filesystem::path& folder);
 
+// Called once something written under the data folder is complete (a file in place, a store
+// commit). In the browser the folder lives in the page's memory and this asks the page to copy
+// it into IndexedDB (soon, one copy at a time); elsewhere the write was already durable.
+void PersistDataFolder();
+
 // Creates `folder` with its parents when missing. Returns false, with the reason in `whyNot`
 // when given, if it cannot be created or is not a folder. Never throws.
 bool EnsureFolder(const std::filesystem::path& folder, std::string* whyNot = nullptr);

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/io/DataFolder.h"
 
 namespace glimmora {
 namespace {
@@ -69,6 +70,7 @@ void SyncFolderOf(const std::filesystem::path& path) {
   const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
   FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (fd.Get() >= 0) ::fsync(fd.Get());
+  PersistDataFolder();
 }
 
 }  // namespace
@@ -127,7 +129,10 @@ bool FileExists(const std::filesystem::path& path) {
 }
 
 bool RemoveFile(const std::filesystem::path& path) {
-  if (::unlink(path.c_str()) == 0 || errno == ENOENT) return true;
+  if (::unlink(path.c_str()) == 0 || errno == ENOENT) {
+    PersistDataFolder();
+    return true;
+  }
   return LogFailure("cannot remove", path);
 }
 

@@ -1,18 +1,6 @@
 #include "engine/io/Json.h"
 
-#include <charconv>
-
 namespace glimmora::json_detail {
-
-double FloatToJsonNumber(float value) {
-  char text[32];
-  const auto written = std::to_chars(text, text + sizeof text, value);
-  double shortest = 0;
-  std::from_chars(text, written.ptr, shortest);
-  // Reading the float back goes through a double; keep the short form only if that lands on
-  // the same float. For two floats (±7.038531e-26) it does not.
-  return static_cast<float>(shortest) == value ? shortest : static_cast<double>(value);
-}
 
 namespace {
 

@@ -31,6 +31,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 
 namespace glimmora {
 
@@ -65,11 +66,6 @@ class JsonResult {
 namespace json_detail {
 
 using Json = nlohmann::ordered_json;
-
-// The JSON number that prints as the float's shortest decimal form ("0.1" rather than
-// "0.10000000149011612"), or the float's exact value when that form would not read back to
-// the same float.
-double FloatToJsonNumber(float value);
 
 // Doubles this far out (halfway past the largest float) round to infinity as floats.
 inline constexpr double kFloatRoundsToInfinity = 0x1.ffffffp127;
@@ -117,7 +113,7 @@ Json ToValue(const T& value) {
   } else if constexpr (std::is_enum_v<T>) {
     return static_cast<std::underlying_type_t<T>>(value);
   } else if constexpr (std::is_same_v<T, float>) {
-    return FloatToJsonNumber(value);
+    return ShortestDouble(value);
   } else if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
     return value;
   } else {

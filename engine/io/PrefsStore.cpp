@@ -1,10 +1,10 @@
 #include "engine/io/PrefsStore.h"
 
-#include <charconv>
 #include <nlohmann/json.hpp>
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/MemoryPrefsBackend.h"
 #include "engine/io/SqlitePrefsBackend.h"
@@ -13,16 +13,6 @@ namespace glimmora {
 namespace {
 
 PrefsStore* installedMain = nullptr;
-
-// The double whose shortest decimal form is the float's own, so a dump shows 0.1f as 0.1 rather
-// than 0.10000000149011612.
-double ShortestDouble(float value) {
-  char text[32];
-  const auto written = std::to_chars(text, text + sizeof text, value);
-  double result = value;
-  std::from_chars(text, written.ptr, result);
-  return result;
-}
 
 }  // namespace
 

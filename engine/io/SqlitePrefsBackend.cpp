@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/io/DataFolder.h"
 
 namespace glimmora {
 
@@ -45,7 +46,14 @@ constexpr const char* kCreateTable =
 // (durable across crashes; a power cut may lose the last flushes). SQLite's automatic checkpoint
 // keeps the WAL bounded (4 MB): it runs every 1000 WAL pages, ~1250 one-key flushes, and takes
 // 2-7 ms, a few microseconds per flush when spread over them.
+// In the browser the file lives in memory until the page copies it into IndexedDB after the
+// flush (PersistDataFolder), whole: a rollback journal keeps that copy to the one file, and an
+// fsync there buys nothing.
+#if defined(__EMSCRIPTEN__)
+constexpr const char* kPragmas[] = {"PRAGMA journal_mode=DELETE", "PRAGMA synchronous=NORMAL"};
+#else
 constexpr const char* kPragmas[] = {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL"};
+#endif
 
 // Nothing else writes the store while the game runs; the wait only covers another process
 // holding the file for a moment (a second copy of the game, a backup).
@@ -262,7 +270,10 @@ bool SqlitePrefsBackend::Commit(const PrefsChanges& changes) {
     if (code == SQLITE_OK) code = Run(statement);
   }
   if (code == SQLITE_OK) code = Run(c.commit.get());
-  if (code == SQLITE_OK) return true;
+  if (code == SQLITE_OK) {
+    PersistDataFolder();
+    return true;
+  }
 
   const std::string reason = sqlite3_errmsg(c.db.get());
   // Some errors end the transaction themselves; otherwise undo what this commit wrote.

@@ -21,7 +21,8 @@ class FrameLoop {
   void SetTargetFrameRate(int framesPerSecond) { targetFrameRate = framesPerSecond; }
   int TargetFrameRate() const { return targetFrameRate; }
 
-  // Steps until quit is requested.
+  // Steps until quit is requested. In the browser it hands the steps to the page's frame
+  // callback and returns at once; the loop must then stay alive (on the heap).
   void Run(const Frame& frame);
   // One pass of the loop: a frame unless paused, then the wait. False once quit is requested.
   bool Step(const Frame& frame);

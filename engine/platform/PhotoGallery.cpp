@@ -14,6 +14,7 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
 #include "engine/platform/PicturesFolder.h"
+#include "engine/platform/SavedPictureOffer.h"
 
 namespace glimmora {
 namespace {
@@ -47,19 +48,20 @@ std::string NumberedName(std::string_view pngName, int copy) {
 
 enum class Placement { Placed, NameTaken, Failed };
 
-// Renames `from` to `to` unless something already is at `to`, in one step, so a picture another
-// program saves at the same moment is not replaced either.
+// Moves `from` to `to` unless something already is at `to`: the name is first claimed with an
+// exclusive create, which fails on a taken name, so a picture another program saves at the same
+// moment is not replaced either; the rename then replaces only that empty claim.
 Placement PlaceWithoutReplacing(const fs::path& from, const fs::path& to) {
-  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return Placement::Placed;
-  if (errno == EINVAL || errno == ENOSYS) {
-    // The file system cannot rename that way; a hard link fails just as safely on a taken name.
-    if (::link(from.c_str(), to.c_str()) == 0) {
-      ::unlink(from.c_str());
-      return Placement::Placed;
-    }
+  const int claim = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (claim < 0) {
+    if (errno == EEXIST) return Placement::NameTaken;
+    Log::Error("Gallery: cannot save " + to.string() + ": " + std::generic_category().message(errno));
+    return Placement::Failed;
   }
-  if (errno == EEXIST) return Placement::NameTaken;
+  ::close(claim);
+  if (std::rename(from.c_str(), to.c_str()) == 0) return Placement::Placed;
   Log::Error("Gallery: cannot save " + to.string() + ": " + std::generic_category().message(errno));
+  ::unlink(to.c_str());
   return Placement::Failed;
 }
 
@@ -75,7 +77,9 @@ fs::path PartialPath(const fs::path& folder, std::string_view pngName) {
   return folder / name;
 }
 
-GallerySaveResult SaveIntoPictures(const Image& image, const fs::path& pictures, std::string_view album,
+// `offer`: hand the saved file on to the player as the platform does (SavedPictureOffer.h);
+// runs that save into their own output do not.
+GallerySaveResult SaveIntoPictures(const Image& image, const fs::path& pictures, bool offer, std::string_view album,
                                    std::string_view fileName) {
   if (!IsSafeName(album) || !IsSafeName(fileName)) {
     Log::Error("Gallery: refused the name \"" + std::string(album) + "\" / \"" + std::string(fileName) +
@@ -102,6 +106,7 @@ GallerySaveResult SaveIntoPictures(const Image& image, const fs::path& pictures,
     const Placement placement = PlaceWithoutReplacing(partial, target);
     if (placement == Placement::Placed) {
       Log::Info("Gallery: saved " + target.string());
+      if (offer) OfferSavedPicture(target);
       return {true, target.string()};
     }
     if (placement == Placement::Failed) {
@@ -117,12 +122,14 @@ GallerySaveResult SaveIntoPictures(const Image& image, const fs::path& pictures,
 }  // namespace
 
 GallerySaveResult SaveImageToGallery(const Image& image, std::string_view album, std::string_view fileName) {
-  return SaveIntoPictures(image, PicturesFolder(), album, fileName);
+  return SaveIntoPictures(image, PicturesFolder(), !PicturesFolderOverridden(), album, fileName);
 }
 
 AsyncResult<GallerySaveResult> SaveImageToGalleryAsync(Image image, std::string album, std::string fileName) {
-  return RunAsync([image = std::move(image), pictures = PicturesFolder(), album = std::move(album),
-                   fileName = std::move(fileName)] { return SaveIntoPictures(image, pictures, album, fileName); });
+  return RunAsync([image = std::move(image), pictures = PicturesFolder(), offer = !PicturesFolderOverridden(),
+                   album = std::move(album), fileName = std::move(fileName)] {
+    return SaveIntoPictures(image, pictures, offer, album, fileName);
+  });
 }
 
 }  // namespace glimmora

@@ -78,4 +78,6 @@ std::filesystem::path PicturesFolder() {
 
 void SetPicturesFolderOverride(const std::filesystem::path& folder) { OverrideFolder() = folder; }
 
+bool PicturesFolderOverridden() { return !OverrideFolder().empty(); }
+
 }  // namespace glimmora

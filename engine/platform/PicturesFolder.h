@@ -12,6 +12,8 @@ std::filesystem::path PicturesFolder();
 // Points PicturesFolder elsewhere (tests and scenario runs save into their output); an empty
 // path goes back to the player's folder.
 void SetPicturesFolderOverride(const std::filesystem::path& folder);
+// Whether an override is set.
+bool PicturesFolderOverridden();
 
 // XDG_PICTURES_DIR in the text of a user-dirs.dirs file, with a leading $HOME replaced by
 // `home`. None when it is missing, not absolute, or the home folder itself (which that file uses

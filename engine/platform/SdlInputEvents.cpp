@@ -48,6 +48,9 @@ bool AddWindowEvent(const SDL_WindowEvent& window, InputQueue& queue) {
     case SDL_WINDOWEVENT_FOCUS_GAINED: queue.Add(InputEventType::FocusGained); return true;
     case SDL_WINDOWEVENT_MINIMIZED: queue.Add(InputEventType::Minimized); return true;
     case SDL_WINDOWEVENT_RESTORED: queue.Add(InputEventType::Restored); return true;
+    // A browser tab hidden behind another, or a phone's page in the background.
+    case SDL_WINDOWEVENT_HIDDEN: queue.Add(InputEventType::Minimized); return true;
+    case SDL_WINDOWEVENT_SHOWN: queue.Add(InputEventType::Restored); return true;
     default: return false;
   }
 }

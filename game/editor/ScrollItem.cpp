@@ -99,7 +99,7 @@ void ScrollItem::SortPieces(int count) {
   };
   displayOrder.clear();
   for (int id = 0; id < count; ++id) displayOrder.emplace_back(groupOf(id), id);
-  std::ranges::sort(displayOrder);
+  std::sort(displayOrder.begin(), displayOrder.end());
 }
 
 Node& ScrollItem::TakeButton(const Prefab& prefab) {
@@ -205,11 +205,11 @@ void ScrollItem::PutBackHighlighted() {
 
 Routine ScrollItem::FadeEffectSpawn(bool hasNone) {
   if (hasNone && _itemNone) {
-    co_await WaitSeconds(timeDelayEffect);
+    co_await WaitSeconds{timeDelayEffect};
     if (_itemNone) _itemNone->AnimSpawn();
   }
   for (std::size_t k = 0; k < ItemsInLayout.size(); ++k) {
-    co_await WaitSeconds(timeDelayEffect);
+    co_await WaitSeconds{timeDelayEffect};
     ItemsInLayout[k]->AnimSpawn();
   }
 }

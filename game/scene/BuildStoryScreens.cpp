@@ -13,7 +13,6 @@ namespace glimmora {
 namespace {
 
 constexpr Vec2 kTop{0.5f, 0};
-constexpr Vec2 kBottom{0.5f, 1};
 constexpr Vec2 kCardSize{860, 600};
 // Total stars that open chapter 2: reachable by good play in chapter 1 without three stars on
 // every level (the chapter holds 30).

@@ -25,7 +25,7 @@ namespace glimmora {
 int PointController::GroupOf(TypeItem typeItem) {
   const SlotGroup* groups[] = {&Group1, &Group2, &Group3};
   for (int g = 0; g < kGroupCount; ++g) {
-    if (std::ranges::find(*groups[g], typeItem) != groups[g]->end()) return g;
+    if (std::find(groups[g]->begin(), groups[g]->end(), typeItem) != groups[g]->end()) return g;
   }
   return -1;
 }
