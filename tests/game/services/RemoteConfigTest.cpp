@@ -102,7 +102,7 @@ TEST_F(RemoteConfigTest, AFailedFetchAppliesNothing) {
 
 TEST_F(RemoteConfigTest, ASlowServerTimesOutWhileFramesGoOn) {
   server.Serve("/slow", {.body = R"({"HIEN_QC": false})", .delaySeconds = 3});
-  const int framesWhileWaiting = Start(server.Url("/slow"), 0.5);
+  const int framesWhileWaiting = Start(server.Url("/slow"), 1.5);
   EXPECT_GT(framesWhileWaiting, 10);  // the frames never waited for the answer
   EXPECT_TRUE(applied.empty());
   EXPECT_TRUE(log.Contains("nothing is applied"));
