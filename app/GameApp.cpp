@@ -33,6 +33,7 @@
 #include "engine/text/TextEngine.h"
 #include "engine/ui/UiSystem.h"
 #include "game/scene/ScreenTree.h"
+#include "game/services/ServiceOptions.h"
 
 namespace glimmora {
 namespace {
@@ -85,6 +86,13 @@ void GameApp::ApplyDeviceSettings() const {
   // Scripted and headless runs keep exported pictures with their other output.
   if (options.headless) SetPicturesFolderOverride(std::filesystem::path(options.outDir) / "Pictures");
   if (options.clock) WallClock::StartAt(options.clock->unixSeconds);
+  // Scenarios answer the consent form and fetch no remote values unless they ask to.
+  if (!options.script.empty()) ServiceOptions::Unattended();
+  if (!options.consent.empty()) {
+    ServiceOptions::consentAnswer =
+        options.consent == "ask" ? std::nullopt : std::optional<bool>(options.consent == "yes");
+  }
+  if (!options.remoteConfig.empty()) ServiceOptions::remoteConfigSource = options.remoteConfig;
 }
 
 bool GameApp::Start() {

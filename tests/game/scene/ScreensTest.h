@@ -1,6 +1,7 @@
 #pragma once
 // The whole screen tree of the game, built headless on a 540×960 screen (the 1080×1920 canvas
-// at scale 0.5) with the in-memory store, its UI laid out and drawn every frame as the app does.
+// at scale 0.5) with the in-memory store and a data folder of its own, its UI laid out and drawn
+// every frame as the app does.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -8,6 +9,7 @@
 
 #include "engine/assets/AssetLoader.h"
 #include "engine/core/Log.h"
+#include "engine/io/DataFolder.h"
 #include "engine/platform/Network.h"
 #include "engine/platform/OpenUrl.h"
 #include "engine/ui/RectTransform.h"
@@ -15,7 +17,9 @@
 #include "game/core/UIManager.h"
 #include "game/scene/LoadingPanel.h"
 #include "game/scene/ScreenTree.h"
+#include "game/services/ServiceOptions.h"
 #include "tests/testkit/GameTest.h"
+#include "tests/testkit/TempDir.h"
 
 namespace glimmora::testkit {
 
@@ -23,12 +27,16 @@ class ScreensTest : public GameTest {
  protected:
   ScreensTest() {
     host.Attach({.ui = &ui}, {.assets = &assets});
+    SetDataFolder(dataFolder.Path());
+    ServiceOptions::Unattended();
     BuildScreenTree(*tree, ui.ScreenSize());
   }
   ~ScreensTest() override {
     SetNetworkReachableOverride(std::nullopt);
     SetUrlOpener({});
+    ServiceOptions::Reset();
     tree.reset();  // the managers' last hooks still see the assets
+    SetDataFolder({});
   }
 
   UIManager& Ui() { return *UIManager::Instance(); }
@@ -50,6 +58,7 @@ class ScreensTest : public GameTest {
     ui.events.PointerUp(0, {p.x, p.y});
   }
 
+  TempDir dataFolder;  // each game's own, in place before the tree is built
   // The baked art first, then the authored content, as the game looks them up.
   AssetLoader assets{{GLIMMORA_TEST_BAKED_DIR, GLIMMORA_TEST_CONTENT_DIR}};
   LogCapture log;  // before the tree is built, so every line of the game is seen
