@@ -40,6 +40,8 @@ bool CheckCombination(const AppOptions& options, std::string& error) {
     error = "--frames and --script cannot be used together (the script decides how many frames run)";
   } else if (options.continueAtLine > 0 && options.script.empty()) {
     error = std::string(kContinueAtLineOption) + " is only for a restarted --script run";
+  } else if (options.tutorialOn && options.script.empty()) {
+    error = std::string(kTutorialOnOption) + " is only for a --script run";
   } else {
     return true;
   }
@@ -70,7 +72,8 @@ const char* AppUsage() {
          "  --network on|off         act as if the device were online or offline (default: ask the system)\n"
          "  --help                   show this text\n"
          "internal:\n"
-         "  --continue-at-line N     how a scenario's restart command resumes the script at line N\n";
+         "  --continue-at-line N     how a scenario's restart command resumes the script at line N\n"
+         "  --tutorial-on            a scenario runs with the tutorial switched on\n";
 }
 
 std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, std::string& error) {
@@ -96,6 +99,8 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
       options.dumpPrefs = true;
     } else if (arg == "--dump-tree") {
       options.dumpTree = true;
+    } else if (arg == kTutorialOnOption) {
+      options.tutorialOn = true;
     } else if (arg == "--help" || arg == "-h") {
       options.help = true;
     } else if (arg == "--data-dir" || arg == "--system-language" || arg == "--script" || arg == "--out") {

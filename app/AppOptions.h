@@ -26,10 +26,15 @@ struct AppOptions {
   bool help = false;
   // Internal: a scenario restarted by its `restart` command continues at this script line.
   int continueAtLine = 0;
+  // Internal: a scenario whose file says "# tutorial: on" runs with the tutorial switched on,
+  // as remote configuration would switch it on.
+  bool tutorialOn = false;
 };
 
 // The internal option a restarted scenario gets (see AppOptions::continueAtLine).
 inline constexpr const char* kContinueAtLineOption = "--continue-at-line";
+// The internal option that switches the tutorial on for a scenario (see AppOptions::tutorialOn).
+inline constexpr const char* kTutorialOnOption = "--tutorial-on";
 
 // True for the options followed by a value ("--data-dir DIR").
 bool OptionTakesValue(std::string_view option);

@@ -32,6 +32,7 @@
 #include "engine/platform/WallClock.h"
 #include "engine/text/TextEngine.h"
 #include "engine/ui/UiSystem.h"
+#include "game/core/PanelValues.h"
 #include "game/scene/ScreenTree.h"
 
 namespace glimmora {
@@ -85,6 +86,7 @@ void GameApp::ApplyDeviceSettings() const {
   // Scripted and headless runs keep exported pictures with their other output.
   if (options.headless) SetPicturesFolderOverride(std::filesystem::path(options.outDir) / "Pictures");
   if (options.clock) WallClock::StartAt(options.clock->unixSeconds);
+  if (options.tutorialOn) PanelValues::showTutorial = true;
 }
 
 bool GameApp::Start() {

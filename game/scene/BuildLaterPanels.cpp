@@ -5,7 +5,6 @@
 #include "game/home/DailyMissionPanel.h"
 #include "game/home/DailyReward.h"
 #include "game/home/ShopPanel.h"
-#include "game/home/TutorialPanel.h"
 #include "game/home/UnlockItemPanel.h"
 #include "game/scene/BuildRewardUnlockPanel.h"
 #include "game/scene/EditorBuilders.h"
@@ -54,13 +53,6 @@ void BuildLaterPopups(Node& canvas) {
   BuildSettingPanel(canvas);
   LaterPopup<DailyMissionPanel>(canvas, "DailyMissionPanel");
   BuildUnlockItemPanel(canvas);
-}
-
-void BuildTutorialPanel(Node& canvas) {
-  // The tutorial is off for now; its panel is an empty overlay above the screens.
-  Node& node = AddRect(canvas, "TutorialPanel", kFillParent);
-  node.AddComponent<TutorialPanel>();
-  node.SetActive(false);
 }
 
 }  // namespace glimmora
