@@ -16,7 +16,7 @@ TEST(AppOptions, ReadsEveryOption) {
   const std::optional<AppOptions> options =
       Parse({"--headless", "--data-dir", "d", "--system-language", "pt_BR", "--seed", "42", "--clock",
              "2024-03-01T09:30:00", "--script", "s.scenario", "--out", "o", "--dump-tree", "--dump-prefs", "--size",
-             "720x1280", "--network", "off"});
+             "720x1280", "--network", "off", "--tutorial-on"});
   ASSERT_TRUE(options);
   EXPECT_TRUE(options->headless);
   EXPECT_EQ(options->dataDir, "d");
@@ -29,6 +29,7 @@ TEST(AppOptions, ReadsEveryOption) {
   EXPECT_TRUE(options->dumpTree && options->dumpPrefs);
   EXPECT_EQ(options->size, (PixelSize{720, 1280}));
   EXPECT_EQ(options->network, false);
+  EXPECT_TRUE(options->tutorialOn);
   EXPECT_FALSE(options->frames);
 
   const std::optional<AppOptions> defaults = Parse({});
@@ -37,6 +38,7 @@ TEST(AppOptions, ReadsEveryOption) {
   EXPECT_EQ(defaults->outDir, "out");
   EXPECT_EQ(defaults->size, (PixelSize{540, 960}));
   EXPECT_FALSE(defaults->network);
+  EXPECT_FALSE(defaults->tutorialOn);
 }
 
 TEST(AppOptions, RejectsBadOptionsWithTheReason) {
@@ -55,6 +57,7 @@ TEST(AppOptions, RejectsBadOptionsWithTheReason) {
       {{"--script", "s"}, "--script runs headless: add --headless"},
       {{"--headless", "--script", "s", "--frames", "5"}, "--frames and --script cannot be used together"},
       {{"--headless", "--continue-at-line", "3"}, "--continue-at-line is only for a restarted --script run"},
+      {{"--headless", "--tutorial-on"}, "--tutorial-on is only for a --script run"},
   };
   for (const auto& c : cases) {
     std::string error;

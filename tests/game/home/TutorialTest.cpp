@@ -67,12 +67,22 @@ class Tutorial : public testkit::DuelScreensTest {
   void SlideAndType(int caption) { Seconds(TextTutorial::kSlideSeconds + ClipSeconds(caption) + 0.2); }
 };
 
-TEST_F(Tutorial, StaysHiddenWhileSwitchedOff) {
+// Switched on by the remote settings after home was first shown: the first step waits for the
+// next showing of home.
+TEST_F(Tutorial, StaysHiddenWhileSwitchedOffAndStartsOnTheNextShowingOfHome) {
   TutorialPanel::SHOW_TUTORIAL = false;
   FinishLoading();
   Seconds(2);
   EXPECT_FALSE(Panel().Visible());
   EXPECT_FALSE(prefs->HasKey("COMPLETE_TUTORIAL1"));
+
+  TutorialPanel::SHOW_TUTORIAL = true;
+  Seconds(1);
+  EXPECT_FALSE(Panel().Visible());
+  Ui().ActiveHomePanel(false);
+  Ui().ActiveHomePanel(true);
+  EXPECT_TRUE(Panel().Visible());
+  EXPECT_TRUE(Done(1));
 }
 
 TEST_F(Tutorial, TheNameStepMovesOnOnlyOnAPressAfterTheCaptionIsTyped) {
