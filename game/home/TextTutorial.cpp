@@ -46,6 +46,7 @@ void TextTutorial::SlideIn(std::function<void()> callBack) {
 
 void TextTutorial::Typing(std::function<void()> callBack) {
   GetNode().SetActive(true);
+  if (tapHint) tapHint->SetActive(false);
   StopRoutine("typing");
   clip = AudioClip::Load(kVoicePrefix + std::to_string(index));
   PlayVoice(audioSource, clip);

@@ -15,6 +15,7 @@ namespace glimmora {
 
 class AudioClip;
 class AudioSource;
+class Node;
 class UiText;
 
 class TextTutorial : public Component {
@@ -26,6 +27,7 @@ class TextTutorial : public Component {
   static constexpr float kSlideSeconds = 1;
 
   UiText* textRef = nullptr;  // where the caption shows
+  Node* tapHint = nullptr;    // "Tap to continue", for a caption that waits for a press once typed
   int index = 0;              // caption number
   float slideOffset = 0;      // canvas units right of its place where the slide starts
   std::unique_ptr<AudioSource> audioSource;  // taken when typing starts; none while silent

@@ -10,6 +10,11 @@
 namespace glimmora {
 namespace {
 
+// A typed caption that waits for a press says so.
+void ShowTapHint(TextTutorial* caption) {
+  if (caption && caption->tapHint) caption->tapHint->SetActive(true);
+}
+
 // Types `caption`, or runs `callBack` at once when there is no such caption.
 void Speak(TextTutorial* caption, std::function<void()> callBack) {
   if (caption) {
@@ -35,7 +40,10 @@ void TutorialPanel::StartStep1(std::function<void()> callBack) {
 Routine TutorialPanel::Step1(std::function<void()> callBack) {
   co_await WaitSeconds{kStep1Delay};
   doneText1Action = std::move(callBack);
-  auto typed = [this] { doneText1 = true; };
+  auto typed = [this] {
+    doneText1 = true;
+    ShowTapHint(text1);
+  };
   if (text1) {
     text1->SlideIn(typed);
   } else {
@@ -47,7 +55,10 @@ void TutorialPanel::StartStep2(std::function<void()> callBack) {
   Open(2);
   if (text2) text2->GetNode().SetActive(false);
   doneText3Action = std::move(callBack);
-  Speak(text3, [this] { doneText3 = true; });
+  Speak(text3, [this] {
+    doneText3 = true;
+    ShowTapHint(text3);
+  });
 }
 
 void TutorialPanel::StartStep3(std::function<void()> callBack) { StartSlideStep(3, text5, std::move(callBack)); }

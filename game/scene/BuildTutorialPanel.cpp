@@ -63,6 +63,14 @@ TextTutorial& AddCaption(Node& panel, int index) {
   style.horizontalAlign = HorizontalAlign::Start;
   caption.textRef = &AddText(AddRect(node, "textRef", {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .position = {70, -6}, .size = {-260, -96}}),
                              {.style = style});
+  if (index == 1 || index == 3) {  // these two wait for a press once typed: a pink pill on the rim says so
+    Node& hint = AddRect(node, "tapHint", {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 0.4f}, .position = {-50, 0}, .size = {440, 100}});
+    AddImage(hint, {.sprite = SlicedSprite("ui/button_pink", {64, 40, 64, 48}), .type = UiImage::Type::Sliced});
+    AddText(AddRect(hint, "text", {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .position = {0, -6}, .size = {-60, -30}}),
+            {.localizationKey = "Tap to continue", .style = TitleStyle(34, palette::kPinkDeep)});
+    hint.SetActive(false);
+    caption.tapHint = &hint;
+  }
   node.SetActive(false);
   return caption;
 }
