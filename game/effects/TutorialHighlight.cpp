@@ -1,6 +1,7 @@
 #include "game/effects/TutorialHighlight.h"
 
 #include <cmath>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
