@@ -32,6 +32,7 @@
 #include "engine/platform/WallClock.h"
 #include "engine/text/TextEngine.h"
 #include "engine/ui/UiSystem.h"
+#include "game/core/PanelValues.h"
 #include "game/scene/ScreenTree.h"
 #include "game/services/ServiceOptions.h"
 

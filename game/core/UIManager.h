@@ -104,6 +104,11 @@ class UIManager : public SingletonDontDestroy<UIManager> {
   // Fade from the versus screen to the level reward of the duel outfit (the list itself).
   void ShowReward(float pointCharacter, float pointBot, OutfitRef dataItemCharacter);
 
+  // Tutorial step `step` (1 to 6) of TutorialPanel, and its end, for the screens built below the
+  // tutorial (the editor's), which cannot name the panel.
+  void StartTutorialStep(int step, std::function<void()> callBack);
+  void EndTutorialStep();
+
   // Width and height of the root canvas in canvas units.
   Vec2 GetSizeCanvas();
   // Shows `_text` in the self-closing notice.

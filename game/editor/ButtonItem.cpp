@@ -8,6 +8,8 @@
 #include "game/avatar/ItemRecommendController.h"
 #include "game/avatar/UnlockItemManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/RunOnce.h"
+#include "game/effects/TutorialHighlight.h"
 
 namespace glimmora {
 
@@ -53,11 +55,7 @@ void ButtonItem::AnimSpawn() {
 void ButtonItem::OnClick() {
   if (isClicking) return;
   if (onclick) onclick();
-  if (tutorialClick) {
-    auto once = std::move(tutorialClick);
-    tutorialClick = nullptr;
-    once();
-  }
+  RunOnce(tutorialClick);
   if (newIcon) newIcon->SetActive(false);
   if (UnlockItemManager* unlocks = UnlockItemManager::Instance()) unlocks->UseNewUnlockItem(typeItem, idItem);
 }
@@ -69,6 +67,9 @@ void ButtonItem::OnFrame() {
 }
 
 void ButtonItem::OnHide() {
+  // A button going back to the pool leaves any tutorial step it was lifted for.
+  tutorialClick = nullptr;
+  TutorialHighlight::Drop(GetNode());
   if (hint) hint->SetActive(false);
   if (newIcon) newIcon->SetActive(false);
   SetActiveClicking(false);

@@ -10,8 +10,10 @@
 #include "game/avatar/CharacterSaveAvatar.h"
 #include "game/avatar/DailyMissionManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/RunOnce.h"
 #include "game/core/StaticField.h"
 #include "game/core/UIManager.h"
+#include "game/effects/TutorialHighlight.h"
 #include "game/services/IAnalytics.h"
 #include "game/services/PlayEvents.h"
 
@@ -36,13 +38,26 @@ void SaveAvatarPanel::OnCreate() {
       if (takePhoto) takePhoto->SaveAvatarToPhone();
     });
   }
-  // The save button's tutorial step arrives with the tutorial.
 }
 
 void SaveAvatarPanel::ShowResult(OutfitRef dataItemCharacters) {
   SetButtonsInteractive(true);
   GetNode().SetActive(true);
   if (character) character->ShowItem(std::move(dataItemCharacters));
+  StartTutorial();
+}
+
+void SaveAvatarPanel::StartTutorial() {
+  const GameManager* game = GameManager::Instance();
+  UIManager* ui = UIManager::Instance();
+  if (!game || !ui || !buttonSaveAvatar || !game->isCreateMode || game->CheckCompleteTutorial(3)) return;
+  ui->StartTutorialStep(3, [this, ui] {
+    TutorialHighlight::Lift(buttonSaveAvatar->GetNode());
+    clickTutorial = [this, ui] {
+      TutorialHighlight::Drop(buttonSaveAvatar->GetNode());
+      ui->EndTutorialStep();
+    };
+  });
 }
 
 void SaveAvatarPanel::SetButtonsInteractive(bool interactive) {
@@ -67,11 +82,7 @@ void SaveAvatarPanel::SaveToAlbum() {
     }
   };
   if (takePhoto && character) takePhoto->SaveAvatarToAlbum(*character->dataItemCharacters, turn, after);
-  if (clickTutorial) {
-    auto once = std::move(clickTutorial);
-    clickTutorial = nullptr;
-    once();
-  }
+  RunOnce(clickTutorial);
 }
 
 void SaveAvatarPanel::FinishCreation() {

@@ -37,6 +37,9 @@ class SaveAvatarPanel : public Component {
   // After the album save of a free creation: home, counters and the play events.
   void FinishCreation();
   void SetButtonsInteractive(bool interactive);
+  // In free creation, until the tutorial's save step has run: lifts the save button when the
+  // step's caption is typed, and ends the step when it is pressed.
+  void StartTutorial();
 };
 
 }  // namespace glimmora

@@ -15,10 +15,12 @@
 #include "game/avatar/UnlockItemManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/SmartPool.h"
+#include "game/core/UIManager.h"
 #include "game/editor/ButtonItem.h"
 #include "game/editor/ButtonNone.h"
 #include "game/editor/IScrollButtonColor.h"
 #include "game/editor/PopUpBuyItem.h"
+#include "game/effects/TutorialHighlight.h"
 #include "game/services/AdsManager.h"
 #include "game/services/IAnalytics.h"
 
@@ -78,8 +80,30 @@ void ScrollItem::SpawnItem(TypeItem _typeItem, const SO_DataColor* _dataColor, b
     const int id = piece.second;
     SpawnPieceButton(sources, id, icons[static_cast<std::size_t>(id)], sizeSpriteItem, chosen);
   }
-  // The tutorial's highlight of the first recommended piece arrives with the tutorial itself.
+  StartTutorial(chosen);
   StartRoutine(FadeEffectSpawn(_itemNone != nullptr), kRevealRoutine);
+}
+
+void ScrollItem::StartTutorial(int chosen) {
+  const GameManager* game = GameManager::Instance();
+  UIManager* ui = UIManager::Instance();
+  if (!game || !ui || !game->isStoryMode || game->CheckCompleteTutorial(5)) return;
+  // The first recommended piece the grid shows that a tap puts on: a locked piece never takes a
+  // cell, and a tap on the piece already worn does nothing.
+  const UnlockItemManager* unlocks = UnlockItemManager::Instance();
+  ButtonItem* first = nullptr;
+  for (std::size_t i = 0; i < displayOrder.size() && displayOrder[i].first == PieceGroup::Recommended && !first; ++i) {
+    const int id = displayOrder[i].second;
+    if (id != chosen && (!unlocks || unlocks->CheckItemIsUnlock(typeItem, id))) first = ItemsInLayout[i];
+  }
+  if (!first) return;
+  ui->StartTutorialStep(5, [ui, first] {
+    TutorialHighlight::Lift(first->GetNode());
+    first->tutorialClick = [ui, first] {
+      TutorialHighlight::Drop(first->GetNode());
+      ui->EndTutorialStep();
+    };
+  });
 }
 
 void ScrollItem::ClearGrid() {

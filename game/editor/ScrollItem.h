@@ -84,6 +84,10 @@ class ScrollItem : public ScrollBase, public IScrollItem {
   void WatchVideoFor(ItemState& state);
   void PutBackHighlighted();
   Routine FadeEffectSpawn(bool hasNone);
+  // In story mode, until the tutorial's piece step has run: lifts the first recommended piece
+  // the grid shows, other than the slot's `chosen` one, when the step's caption is typed, and
+  // ends the step when it is tapped.
+  void StartTutorial(int chosen);
 
   TypeItem typeItem = TypeItem::skin;
   const SO_DataColor* dataColor = nullptr;

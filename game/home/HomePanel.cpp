@@ -16,12 +16,15 @@
 #include "game/core/AudioManager.h"
 #include "game/core/DataItemAlbum.h"
 #include "game/core/GameManager.h"
+#include "game/core/RunOnce.h"
 #include "game/core/RxManager.h"
 #include "game/core/StaticField.h"
 #include "game/core/UIManager.h"
+#include "game/effects/TutorialHighlight.h"
 #include "game/effects/WingFlap.h"
 #include "game/home/DailyRewardManager.h"
 #include "game/home/DataUser.h"
+#include "game/home/TutorialPanel.h"
 #include "game/services/IAnalytics.h"
 
 namespace glimmora {
@@ -68,7 +71,7 @@ void HomePanel::OnCreate() {
   if (namePlayer) {
     namePlayer->onEndEdit.Subscribe(*this, [this](const std::string& name) {
       DataUser::NAME_PLAYER(name);
-      if (endEditNameTurtorial) endEditNameTurtorial();
+      RunOnce(endEditNameTurtorial);
     });
   }
 }
@@ -111,9 +114,7 @@ void HomePanel::WireButtons() {
   OnTap(buttonSetting, nullptr, [ui] { ui->ActiveSettingPanel(true); });
 }
 
-void HomePanel::RunClickTutorial() {
-  if (clickTutorial) clickTutorial();
-}
+void HomePanel::RunClickTutorial() { RunOnce(clickTutorial); }
 
 void HomePanel::UpdateInfor() {
   if (namePlayer) namePlayer->SetText(DataUser::NAME_PLAYER());
@@ -147,8 +148,46 @@ void HomePanel::OnShow() {
   if (wingsStory) wingsStory->speed = 0.25f;
   UpdateNoti();
   if (AudioManager* audio = AudioManager::Instance()) audio->PlayMusicMain();
-  // The home tutorial steps (name, create, story) start here once the tutorial exists.
+  StartTutorial();
   OfferRating();
+}
+
+void HomePanel::StartTutorial() {
+  const GameManager* game = GameManager::Instance();
+  UIManager* ui = UIManager::Instance();
+  TutorialPanel* tutorial = ui ? ui->TutorialPanel() : nullptr;
+  if (!game || !tutorial) return;
+  if (!game->CheckCompleteTutorial(1)) {
+    StartNameStep(*tutorial);
+  } else if (!game->CheckCompleteTutorial(2)) {
+    StartButtonStep(*tutorial, &TutorialPanel::StartStep2, buttonCreateAvatar);
+  } else if (!game->CheckCompleteTutorial(4)) {
+    StartButtonStep(*tutorial, &TutorialPanel::StartStep4, buttonStory);
+  }
+}
+
+void HomePanel::StartNameStep(TutorialPanel& tutorial) {
+  if (!namePlayer) return;
+  tutorial.StartStep1([this, &tutorial] {
+    TutorialHighlight::Lift(namePlayer->GetNode());
+    namePlayer->Activate();
+    // The edit ends on Return or on a press anywhere else: then the create step follows.
+    endEditNameTurtorial = [this, &tutorial] {
+      TutorialHighlight::Drop(namePlayer->GetNode());
+      StartButtonStep(tutorial, &TutorialPanel::StartStep2, buttonCreateAvatar);
+    };
+  });
+}
+
+void HomePanel::StartButtonStep(TutorialPanel& tutorial, void (TutorialPanel::*start)(std::function<void()>), Button* button) {
+  if (!button) return;
+  (tutorial.*start)([this, &tutorial, button] {
+    TutorialHighlight::Lift(button->GetNode());
+    clickTutorial = [&tutorial, button] {
+      TutorialHighlight::Drop(button->GetNode());
+      tutorial.EndStep();
+    };
+  });
 }
 
 void HomePanel::OfferRating() {

@@ -1,7 +1,8 @@
 #pragma once
 // The home screen, the hub of the game: the home avatar on its stage, the player's profile box
 // (picture, editable name, stars), the gem counter and a button to every feature. Each showing
-// leaves story and creation modes, starts the home music and may offer the rating popup once.
+// leaves story and creation modes, starts the home music, starts the first home tutorial step
+// not done yet and may offer the rating popup once.
 #include <functional>
 
 #include "engine/core/Component.h"
@@ -12,6 +13,7 @@ class Button;
 class CanvasOverride;
 class CharacterHome;
 class TextInput;
+class TutorialPanel;
 class UiImage;
 class UiText;
 class WingFlap;
@@ -59,6 +61,11 @@ class HomePanel : public Component {
   void WireButtons();
   void OfferRating();
   void RunClickTutorial();
+  // The first of the home tutorial steps not done yet: the name, free creation, the story.
+  void StartTutorial();
+  void StartNameStep(TutorialPanel& tutorial);
+  // A step that lifts `button` when its captions are typed and ends on its press.
+  void StartButtonStep(TutorialPanel& tutorial, void (TutorialPanel::*start)(std::function<void()>), Button* button);
 
   const Sprite* _avatarDefault = nullptr;
 };

@@ -25,6 +25,10 @@ constexpr float kTopicPictureScale = 0.74f;  // the topic picture: 799 × 1199, 
 // The topic card: a ribbon title, the level's story picture in a frame, the introduction and OK.
 TopicPanel& BuildTopicPanel(Node& parent) {
   TopicPanel& topic = BuildPopup<TopicPanel>(parent, "TopicPanel", {.size = {940, 1500}}, true);
+  // The card opens by itself as the duel starts, when the duel's grid may have started a tutorial
+  // step: it sits above the tutorial's cover (drawn above the screens), so it can be read and
+  // closed first, and the step goes on once it is closed.
+  topic.GetNode().AddComponent<CanvasOverride>().sortingOrder = 5000;
   Node& board = *topic.board;
   AddImage(AddRect(board, "ribbon", {.anchorMin = kTop, .anchorMax = kTop, .position = {0, 20}, .size = {900, 240}}),
            {.sprite = LoadSprite("Story/topic_ribbon"), .preserveAspect = true});

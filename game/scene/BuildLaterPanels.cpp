@@ -2,7 +2,6 @@
 #include "engine/ui/Button.h"
 #include "game/core/UIManager.h"
 #include "game/core/UIManager.h"
-#include "game/home/TutorialPanel.h"
 #include "game/home/UnlockItemPanel.h"
 #include "game/scene/BuildRewardUnlockPanel.h"
 #include "game/scene/EditorBuilders.h"
@@ -51,13 +50,6 @@ void BuildLaterPopups(Node& canvas) {
   BuildSettingPanel(canvas);
   BuildDailyMissionPanel(canvas);
   BuildUnlockItemPanel(canvas);
-}
-
-void BuildTutorialPanel(Node& canvas) {
-  // The tutorial is off for now; its panel is an empty overlay above the screens.
-  Node& node = AddRect(canvas, "TutorialPanel", kFillParent);
-  node.AddComponent<TutorialPanel>();
-  node.SetActive(false);
 }
 
 }  // namespace glimmora

@@ -9,6 +9,9 @@ namespace glimmora {
 TransitionPanel& BuildTransitionPanel(Node& canvas) {
   Node& node = AddRect(canvas, "TransitionPanel", kFillParent);
   TransitionPanel& panel = node.AddComponent<TransitionPanel>();
+  // Above the elements raised over the other screens (the profile box over an open shop, a
+  // control a tutorial step lifts, at 10000), below the video player (20000).
+  node.AddComponent<CanvasOverride>().sortingOrder = 15000;
   panel.offset = 1100;  // half the screen and half the logo: fully off either side
   panel.veloRotate = 10;
 

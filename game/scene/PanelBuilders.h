@@ -57,7 +57,10 @@ DailyMissionPanel& BuildDailyMissionPanel(Node& canvas);
 // node with the panel's component (popups with their backdrop and board), hidden.
 void BuildLaterScreens(Node& canvas);
 void BuildLaterPopups(Node& canvas);
+// The tutorial's cover with its eight captions, hidden; and the template of the mark a step
+// puts on the control it lifts.
 void BuildTutorialPanel(Node& canvas);
+void RegisterTutorialPrefabs();
 
 // A progress bar 760 × 64 at `rect`'s place (its size is the bar's own): a track, the line
 // (named `lineName`) that starts hidden to the left inside a mask and is slid in by moving its

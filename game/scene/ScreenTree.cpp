@@ -56,13 +56,15 @@ void BuildCanvas(Tree& tree, Vec2 screenPixels) {
   node.AddComponent<DetectDeviceIpad>().scaler = &canvas;
   node.AddComponent<UIManager>();
 
-  // Drawing order, bottom to top: screens, popups, the tutorial, the notice, the loading
-  // screen, the consent form, the transition cover, the house video player, the offline overlay.
+  // Drawing order, bottom to top: screens, the tutorial, popups, the notice, the loading
+  // screen, the consent form, the transition cover, the house video player, the offline
+  // overlay. A popup opened during a tutorial step (the duel's topic card) stays usable above
+  // the tutorial's cover.
   BuildHomePanel(node);
   BuildLaterScreens(node);
+  BuildTutorialPanel(node);
   BuildLaterPopups(node);
   BuildRatePanel(node);
-  BuildTutorialPanel(node);
   BuildNotiPanel(node);
   BuildLoadingPanel(node);
   BuildConsentPanel(node);
@@ -97,6 +99,7 @@ void BuildScreenTree(Tree& tree, Vec2 screenPixels) {
     RegisterEditorPrefabs();
     RegisterStoryPrefabs();
     RegisterDuelPrefabs();
+    RegisterTutorialPrefabs();
     Node& managers = tree.CreateNode("Managers");
     // GameManager chooses the language when it is created, before any text is localized.
     managers.CreateChild("GameManager").AddComponent<GameManager>();

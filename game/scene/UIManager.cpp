@@ -1,5 +1,7 @@
 #include "game/core/UIManager.h"
 
+#include <array>
+#include <string>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -115,8 +117,9 @@ void UIManager::StartCreateAvatar(std::optional<DataItemAlbum> dataItemAlbum) {
   ActiveTransitonPanel([this, outfit = std::move(outfit)] {
     ActiveHomePanel(false);
     ActiveAlbumPanel(false);
-    if (auto* panel = Require(CreateAvatarPanel())) panel->StartGame(outfit);
+    // The tutorial goes before the new screen starts: that screen may start a step of its own.
     ActiveTutorialPanel(false);
+    if (auto* panel = Require(CreateAvatarPanel())) panel->StartGame(outfit);
   });
 }
 
@@ -136,8 +139,8 @@ void UIManager::StartCreateAvatarPK() {
     ActiveHomePanel(false);
     Show(StoryLevelPanel(), false);
     ActiveChapterPanel(false);
+    ActiveTutorialPanel(false);  // before the duel starts its piece step
     if (auto* panel = Require(CreateAvatarPKPanel())) panel->StartGame();
-    ActiveTutorialPanel(false);
   });
 }
 
@@ -146,6 +149,24 @@ void UIManager::ShowReward(float pointCharacter, float pointBot, OutfitRef dataI
     ActiveResultPKPanel(false);
     if (auto* panel = Require(RewardPanel())) panel->Show(pointCharacter, pointBot, outfit);
   });
+}
+
+void UIManager::StartTutorialStep(int step, std::function<void()> callBack) {
+  glimmora::TutorialPanel* tutorial = Require(TutorialPanel());
+  if (!tutorial) return;
+  using Start = void (glimmora::TutorialPanel::*)(std::function<void()>);
+  static constexpr std::array<Start, 6> kSteps{
+      &glimmora::TutorialPanel::StartStep1, &glimmora::TutorialPanel::StartStep2, &glimmora::TutorialPanel::StartStep3,
+      &glimmora::TutorialPanel::StartStep4, &glimmora::TutorialPanel::StartStep5, &glimmora::TutorialPanel::StartStep6};
+  if (step < 1 || step > static_cast<int>(kSteps.size())) {
+    Log::Error("UIManager: there is no tutorial step " + std::to_string(step));
+    return;
+  }
+  (tutorial->*kSteps[static_cast<std::size_t>(step - 1)])(std::move(callBack));
+}
+
+void UIManager::EndTutorialStep() {
+  if (auto* tutorial = Require(TutorialPanel())) tutorial->EndStep();
 }
 
 Vec2 UIManager::GetSizeCanvas() { return Rect() ? Rect()->Size() : Vec2{}; }

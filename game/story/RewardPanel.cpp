@@ -11,11 +11,14 @@
 #include "game/avatar/DailyMissionManager.h"
 #include "game/avatar/DataGem.h"
 #include "game/core/GameManager.h"
+#include "game/core/RunOnce.h"
 #include "game/core/RxManager.h"
 #include "game/core/StaticField.h"
 #include "game/core/UIManager.h"
 #include "game/editor/SaveAvatarPanel.h"
+#include "game/effects/TutorialHighlight.h"
 #include "game/home/TextLocalized.h"
+#include "game/home/TutorialPanel.h"
 #include "game/services/IAnalytics.h"
 #include "game/services/PlayEvents.h"
 #include "game/story/ChapterLevelManager.h"
@@ -113,7 +116,7 @@ void RewardPanel::OpenChest(int starWin) {
 
 void RewardPanel::ShowBottom() {
   if (UIBottom) UIBottom->SetActive(true);
-  // The next button's tutorial step arrives with the tutorial.
+  StartTutorial();
   GameManager* game = GameManager::Instance();
   const bool pastFirstLevels = StoryLevelPanel::levelStory > 2 || ChapterPanel::levelChapter > 1;
   if (game && game->RATING_GAME() && StaticField::RATING_LEVEL() == 0 && !game->ISRATING() && pastFirstLevels &&
@@ -123,16 +126,26 @@ void RewardPanel::ShowBottom() {
   }
 }
 
+void RewardPanel::StartTutorial() {
+  const GameManager* game = GameManager::Instance();
+  UIManager* ui = UIManager::Instance();
+  TutorialPanel* tutorial = ui ? ui->TutorialPanel() : nullptr;
+  if (!game || !tutorial || !buttonNextLevel || game->CheckCompleteTutorial(6)) return;
+  tutorial->StartStep6([this, tutorial] {
+    TutorialHighlight::Lift(buttonNextLevel->GetNode());
+    clickTutorial = [this, tutorial] {
+      TutorialHighlight::Drop(buttonNextLevel->GetNode());
+      tutorial->EndStep();
+    };
+  });
+}
+
 void RewardPanel::NextLevel() {
   UIManager* ui = UIManager::Instance();
   if (!ui) return;
   ui->ActiveTransitonPanelByFade([this, ui] {
     GetNode().SetActive(false);
-    if (clickTutorial) {
-      auto once = std::move(clickTutorial);
-      clickTutorial = nullptr;
-      once();
-    }
+    RunOnce(clickTutorial);
     // A chapter lock that can open now is shown opening on the chapter screen.
     if (ChapterPanel::CheckUnlockNewLevel()) {
       ui->ActiveChapterPanel(true);

@@ -55,6 +55,9 @@ class RewardPanel : public Component {
   // The chest of the level's rewards for `starWin` stars.
   void OpenChest(int starWin);
   void ShowBottom();
+  // Until the tutorial's next-level step has run: lifts the next button when the step's
+  // caption is typed, and ends the step when it is pressed.
+  void StartTutorial();
   void NextLevel();
 };
 

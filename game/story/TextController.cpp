@@ -8,12 +8,13 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/core/Tree.h"
 #include "engine/localization/Localization.h"
 #include "engine/ui/UiText.h"
 #include "game/avatar/Character.h"
 #include "game/avatar/SO_DefaultItem.h"
 #include "game/core/GameManager.h"
-#include "game/core/AudioManager.h"
+#include "game/effects/VoiceTyping.h"
 #include "game/home/DataUser.h"
 #include "game/home/TextLocalized.h"
 #include "game/services/IAnalytics.h"
@@ -25,10 +26,6 @@ namespace glimmora {
 namespace {
 
 bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-std::size_t LetterCount(std::string_view text) {
-  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) { return !IsContinuationByte(c); }));
-}
 
 // The byte length of the first `letters` letters of `text`.
 std::size_t PrefixBytes(std::string_view text, std::size_t letters) {
@@ -74,7 +71,6 @@ void TextController::GetSpeech(int id, const std::string& localLey) {
   fullText = texts.Get(localLey);
   if (textRef) textRef->style.language = TextLocalized::LanguageTag(texts.CurrentLanguage());
   currentText.clear();
-  currentText.reserve(fullText.size());  // typing appends without allocating
   const int chapter = ChapterPanel::levelChapter;
   const std::string voice = "Sound/chap" + std::to_string(chapter) + "." + std::to_string(StoryLevelPanel::levelStory) +
                             "/" + std::to_string(StoryLevelManager::LevelStory()) + "." + std::to_string(id + 1);
@@ -95,28 +91,12 @@ void TextController::OnShow() {
 }
 
 Routine TextController::TypeText() {
-  // The line's own player is taken when the line shows, so only lines on screen hold one.
-  if (AudioManager* audio = AudioManager::Instance(); audio && clip && !audioSource) audioSource = audio->NewSoundSource();
-  if (audioSource) {
-    audioSource->SetClip(clip);
-    audioSource->Play();
-  }
+  PlayVoice(audioSource, clip);
   if (!textRef) {
     canSkip = true;
     co_return;
   }
-  // The bubble holds the whole line, laid out once, and shows the letters typed so far.
-  textRef->text.assign(fullText);
-  std::size_t next = 0;
-  while (next < fullText.size()) {
-    std::size_t end = next + 1;
-    while (end < fullText.size() && IsContinuationByte(fullText[end])) ++end;
-    currentText.append(fullText, next, end - next);
-    textRef->visibleBytes = currentText.size();
-    next = end;
-    co_await WaitSeconds{letterDelay};
-  }
-  textRef->visibleBytes = std::string::npos;
+  co_await TypeLetters(*textRef, fullText, currentText, letterDelay, GetTree().time);
   canSkip = true;
 }
 
@@ -132,11 +112,7 @@ void TextController::OnPress() {
     GetNode().SetActive(false);
   }
   Stop();
-  currentText = fullText;
-  if (textRef) {
-    textRef->text.assign(fullText);
-    textRef->visibleBytes = std::string::npos;
-  }
+  ShowWhole(textRef, fullText, currentText);
   canSkip = true;
   IAnalytics::Main().LogEvent("Voice_Character", {{"Voice_skip", std::to_string(StoryLevelManager::LevelStory())}});
 }

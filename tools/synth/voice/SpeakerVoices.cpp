@@ -7,7 +7,7 @@ namespace glimmora::synth {
 namespace {
 
 // Pitch, range, vocal tract, brightness, breath, fill (choppy 0.5 .. legato 0.9), vibrato.
-const std::array<std::pair<std::string_view, Voice>, 11> kVoices{{
+const std::array<std::pair<std::string_view, Voice>, 12> kVoices{{
     // The player: bright and young, in the middle of the cast.
     {"Player", {.pitchHz = 245, .rangeSemitones = 3.0f, .formantScale = 1.08f, .brightness = 3200, .breath = 0.12f, .fill = 0.72f}},
     // The designer: the one deep voice, measured and smooth.
@@ -33,6 +33,9 @@ const std::array<std::pair<std::string_view, Voice>, 11> kVoices{{
     // The keeper: older and theatrical, swooping.
     {"StoreKeeper", {.pitchHz = 165, .rangeSemitones = 5.5f, .formantScale = 0.92f, .brightness = 2600, .breath = 0.16f, .fill = 0.7f,
                      .vibratoDepth = 0.25f, .vibratoRate = 6.0f}},
+    // The tutorial's guide star: small, twinkly and light, a little sing-song.
+    {"Guide", {.pitchHz = 345, .rangeSemitones = 4.5f, .formantScale = 1.22f, .brightness = 3900, .breath = 0.12f, .fill = 0.64f,
+               .vibratoDepth = 0.15f, .vibratoRate = 6.5f}},
 }};
 
 }  // namespace

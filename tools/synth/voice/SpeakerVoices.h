@@ -1,5 +1,6 @@
 #pragma once
-// The voice of each dialogue speaker, by its speaker name (the story's TypeCharacter names).
+// The voice of each dialogue speaker, by its speaker name (the story's TypeCharacter names),
+// and of the tutorial's guide ("Guide").
 #include <optional>
 #include <string_view>
 
