@@ -67,7 +67,7 @@ const char* AppUsage() {
          "                           deployment settings; none for --script)\n"
          "  --help                   show this text\n"
          "internal:\n"
-         "  --continue-at-line N     how a scenario's restart command resumes the script at line N\n"
+         "  --continue-at-line N     how a scenario's restart command resumes the script at line N\n";
 }
 
 std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, std::string& error) {
