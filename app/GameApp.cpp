@@ -33,6 +33,11 @@
 #include "engine/text/TextEngine.h"
 #include "engine/ui/UiSystem.h"
 #include "game/scene/ScreenTree.h"
+#include "game/services/AnalyticHandle.h"
+#include "game/services/AnalyticsQueue.h"
+#include "game/services/AnalyticsUploader.h"
+#include "game/services/CrashReportSender.h"
+#include "game/services/CrashReporter.h"
 
 namespace glimmora {
 namespace {
@@ -62,7 +67,11 @@ std::unique_ptr<TextEngine> MakeTextEngine(const AssetLoader& assets) {
 
 std::string SizeText(PixelSize size) { return std::to_string(size.width) + "x" + std::to_string(size.height); }
 
+// Crash reports of this game, in its data folder.
+std::filesystem::path CrashReportFolder() { return DataFolder() / CrashReporter::kFolderName; }
+
 }  // namespace
+
 
 GameApp::GameApp(AppOptions options, std::string program, std::vector<std::string> args)
     : options(std::move(options)), program(std::move(program)), args(std::move(args)) {}
@@ -89,6 +98,7 @@ void GameApp::ApplyDeviceSettings() const {
 
 bool GameApp::Start() {
   ApplyDeviceSettings();
+  CrashReporter::Install(CrashReportFolder(), GLIMMORA_VERSION);  // first: a crash from here on is reported
   prefs = PrefsStore::OpenInFolder(DataFolder());
   assets = std::make_unique<AssetLoader>(AssetRoots());
 
@@ -140,10 +150,26 @@ bool GameApp::Start() {
 
   BuildScreenTree(*tree, screenPixels);
   BuildClickPanel(*tree, ui->events);
+  StartServices();
   Log::Info(std::string("Glimmora started ") + (options.headless ? "headless" : "in a window") + " at " +
             SizeText(screen) + ": data folder " + DataFolder().string() + ", language " +
             Localization::Main().CurrentLanguage() + ", " + std::to_string(tree->NodeCount()) + " objects");
   return true;
+}
+
+void GameApp::StartServices() {
+  analytics = AnalyticsQueue::Open(DataFolder() / AnalyticsQueue::kFileName);
+  AnalyticsQueue::Install(analytics.get());
+  // The services' dependency check: analytics can start once its queue is open.
+  if (AnalyticHandle* handle = AnalyticHandle::ins) {
+    handle->InitSdkService(analytics != nullptr, analytics ? "available" : "unavailable (the event queue cannot be opened)");
+  }
+  Tree::BuildScope building(*tree);
+  Node& uploads = tree->CreateNode("Uploads");
+  AnalyticsUploader& uploader = uploads.CreateChild("AnalyticsUploader").AddComponent<AnalyticsUploader>();
+  uploader.queue = analytics.get();
+  CrashReportSender& sender = uploads.CreateChild("CrashReportSender").AddComponent<CrashReportSender>();
+  sender.reports = CrashReporter::LogPendingReports(CrashReportFolder());
 }
 
 int GameApp::Run() {
@@ -234,8 +260,15 @@ bool GameApp::WriteDumps() {
   bool written = true;
   if (options.dumpTree) written = write("tree.txt", DumpVisibleTree(*tree)) && written;
   if (options.dumpPrefs) written = write("prefs.json", prefs->DumpJson() + "\n") && written;
+  if (options.dumpAnalytics) {
+    std::string lines;
+    for (const std::string& line : AnalyticsEvents()) lines += line + "\n";
+    written = write("analytics.jsonl", lines) && written;
+  }
   return written;
 }
+
+std::vector<std::string> GameApp::AnalyticsEvents() { return analytics ? analytics->JsonLines() : std::vector<std::string>{}; }
 
 std::string GameApp::Restart(int line) {
   const std::optional<LocalTime> clockNow = WallClock::Fixed() ? std::optional(WallClock::Now()) : std::nullopt;

@@ -11,7 +11,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/StaticField.h"
 #include "game/core/UIManager.h"
-#include "game/services/IAnalytics.h"
+#include "game/services/AnalyticHandle.h"
 #include "game/services/PlayEvents.h"
 
 namespace glimmora {
@@ -78,7 +78,9 @@ void SaveAvatarPanel::FinishCreation() {
   // The daily mission for finished avatars is counted once daily missions exist.
   StaticField::LEVEl_DONE_AVATAR(SaturatingAdd(StaticField::LEVEl_DONE_AVATAR(), 1));
   PlayEvents::CountComplete();
-  IAnalytics::Main().LogEvent("Create_done", {{"level_create", std::to_string(StaticField::LEVEl_DONE_AVATAR())}});
+  if (AnalyticHandle* analytics = AnalyticHandle::ins) {
+    analytics->LogEvent("Create_done", "level_create", StaticField::LEVEl_DONE_AVATAR());
+  }
 }
 
 }  // namespace glimmora

@@ -20,7 +20,7 @@
 #include "game/editor/IScrollButtonColor.h"
 #include "game/editor/PopUpBuyItem.h"
 #include "game/services/AdsManager.h"
-#include "game/services/IAnalytics.h"
+#include "game/services/AnalyticHandle.h"
 
 namespace glimmora {
 
@@ -191,7 +191,7 @@ void ScrollItem::WatchVideoFor(ItemState& state) {
         Choose(state);
         state.isShowGem = false;
         if (DataItemBuy* bought = DataItemBuy::Instance()) bought->AddNewItem(typeItem, state.button->idItem);
-        IAnalytics::Main().LogEvent("Ads_reward", {{"ads_place", "Ads_buyitem"}});
+        if (AnalyticHandle* analytics = AnalyticHandle::ins) analytics->LogEvent("Ads_reward", "ads_place", "Ads_buyitem");
         if (popUpBuyItem) popUpBuyItem->CompleteWatchAds();
       },
       RewardFor::BuyItem);

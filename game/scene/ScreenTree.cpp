@@ -29,6 +29,7 @@
 #include "game/scene/StoryBuilders.h"
 #include "game/scene/StoryPrefabs.h"
 #include "game/services/AdsManager.h"
+#include "game/services/AnalyticHandle.h"
 #include "game/services/HouseVideoService.h"
 #include "game/services/MediationUtils.h"
 #include "game/story/ChapterLevelManager.h"
@@ -99,6 +100,7 @@ void BuildScreenTree(Tree& tree, Vec2 screenPixels) {
     managers.CreateChild("HouseVideoService").AddComponent<HouseVideoService>();
     managers.CreateChild("MediationUtils").AddComponent<MediationUtils>()._appKey = "glimmora-house";
     managers.CreateChild("AdsManager").AddComponent<AdsManager>();
+    managers.CreateChild("AnalyticHandle").AddComponent<AnalyticHandle>();
     BuildCanvas(tree, screenPixels);
   }
   // The rewarded videos start with the game; the consent form will start them once it exists.

@@ -10,7 +10,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/RxManager.h"
 #include "game/services/AdsManager.h"
-#include "game/services/IAnalytics.h"
+#include "game/services/AnalyticHandle.h"
 
 namespace glimmora {
 
@@ -105,7 +105,7 @@ void MuitipleCoin::Accept() {
           game->DelayTime(kDoneDelay, [] { RxManager::DoneUnlockReward.Publish(true); });
         }
         // DailyMissionManager::Instance()->UpdateMission(kDailyMissionGems, defaultCoin);
-        IAnalytics::Main().LogEvent("Ads_reward", {{"ads_place", "Ads_reward"}});
+        if (AnalyticHandle* analytics = AnalyticHandle::ins) analytics->LogEvent("Ads_reward", "ads_place", "Ads_reward");
       },
       RewardFor::GetXReward);
 }

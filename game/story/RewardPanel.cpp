@@ -15,7 +15,7 @@
 #include "game/core/UIManager.h"
 #include "game/editor/SaveAvatarPanel.h"
 #include "game/home/TextLocalized.h"
-#include "game/services/IAnalytics.h"
+#include "game/services/AnalyticHandle.h"
 #include "game/services/PlayEvents.h"
 #include "game/story/ChapterLevelManager.h"
 #include "game/story/ChapterPanel.h"
@@ -95,8 +95,7 @@ void RewardPanel::RecordResult(int starWin) {
     records->SaveData();
   }
   PlayEvents::CountComplete();
-  IAnalytics::Main().LogEvent("Level_win", {{"level", std::to_string(StoryLevelManager::LevelStory())},
-                                            {"star", std::to_string(starWin)}});
+  if (AnalyticHandle* analytics = AnalyticHandle::ins) analytics->LogLevelWinStory(StoryLevelManager::LevelStory(), starWin);
 }
 
 void RewardPanel::OpenChest(int starWin) {

@@ -16,7 +16,7 @@
 #include "game/core/AudioManager.h"
 #include "game/home/DataUser.h"
 #include "game/home/TextLocalized.h"
-#include "game/services/IAnalytics.h"
+#include "game/services/AnalyticHandle.h"
 #include "game/story/ChapterPanel.h"
 #include "game/story/StoryLevelManager.h"
 #include "game/story/StoryLevelPanel.h"
@@ -138,7 +138,9 @@ void TextController::OnPress() {
     textRef->visibleBytes = std::string::npos;
   }
   canSkip = true;
-  IAnalytics::Main().LogEvent("Voice_Character", {{"Voice_skip", std::to_string(StoryLevelManager::LevelStory())}});
+  if (AnalyticHandle* analytics = AnalyticHandle::ins) {
+    analytics->LogEvent("Voice_Character", "Voice_skip", StoryLevelManager::LevelStory());
+  }
 }
 
 void TextController::GetSkin() {
