@@ -12,8 +12,7 @@ std::string JsonText(const EventParams& value) {
 
 std::string AnalyticsEventJson(const std::string& service, const std::string& name, const std::string& paramsJson) {
   // The parameters are spliced in as stored: they were written by the queue as valid JSON.
-  return "{\"service\": " + JsonText(service) + ", \"name\": " + JsonText(name) +
-         ", \"params\": " + paramsJson + "}";
+  return "{\"service\":" + JsonText(service) + ",\"name\":" + JsonText(name) + ",\"params\":" + paramsJson + "}";
 }
 
 }  // namespace glimmora

@@ -23,8 +23,8 @@ const char* AnalyticsServiceName(AnalyticsService service);
 // `value` as compact JSON text; bytes that are not UTF-8 become U+FFFD instead of failing.
 std::string JsonText(const EventParams& value);
 
-// The event as one JSON object, {"service": ..., "name": ..., "params": {...}}, with `params`
-// already written as JSON text.
+// The event as one compact JSON object, {"service":...,"name":...,"params":{...}}, with
+// `params` already written as JSON text.
 std::string AnalyticsEventJson(const std::string& service, const std::string& name, const std::string& paramsJson);
 
 }  // namespace glimmora

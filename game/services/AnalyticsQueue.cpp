@@ -180,9 +180,9 @@ void AnalyticsQueue::Add(AnalyticsEvent event) {
 AsyncResult<AnalyticsBatch> AnalyticsQueue::ReadBatch(std::size_t count) {
   return RunAsync([s = state, count] {
     AnalyticsBatch batch;
-    batch.body = "{\"events\": [";
+    batch.body = "{\"events\":[";
     s->ForOldest(count, [&](std::int64_t id, const std::string& json) {
-      if (batch.count++ > 0) batch.body += ", ";
+      if (batch.count++ > 0) batch.body += ",";
       batch.body += json;
       batch.lastId = id;
     });

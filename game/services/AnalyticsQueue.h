@@ -25,7 +25,7 @@ struct AnalyticsQueueState;  // the connection and the events waiting to be writ
 struct AnalyticsBatch {
   std::size_t count = 0;
   std::int64_t lastId = 0;  // the newest row in the batch: removing up to it removes the batch
-  std::string body;         // {"events": [{"service": ..., "name": ..., "params": {...}}, ...]}
+  std::string body;         // {"events":[{"service":...,"name":...,"params":{...}},...]}
 };
 
 class AnalyticsQueue {
