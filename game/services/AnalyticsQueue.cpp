@@ -89,11 +89,11 @@ struct AnalyticsQueueState {
     }
   }
 
-  // Worker: the oldest `count` rows, as JSON objects with their row ids.
+  // Worker: the oldest `count` rows (a negative count: all), as JSON objects with their row ids.
   template <class Visit>
-  void ForOldest(std::size_t count, Visit visit) {
+  void ForOldest(std::int64_t count, Visit visit) {
     sqlite3_stmt* select = selectOldest.get();
-    sqlite3_bind_int64(select, 1, static_cast<sqlite3_int64>(count));
+    sqlite3_bind_int64(select, 1, count);
     int code = SQLITE_OK;
     while ((code = sqlite3_step(select)) == SQLITE_ROW) {
       visit(sqlite3_column_int64(select, 0),
@@ -181,7 +181,7 @@ AsyncResult<AnalyticsBatch> AnalyticsQueue::ReadBatch(std::size_t count) {
   return RunAsync([s = state, count] {
     AnalyticsBatch batch;
     batch.body = "{\"events\":[";
-    s->ForOldest(count, [&](std::int64_t id, const std::string& json) {
+    s->ForOldest(static_cast<std::int64_t>(count), [&](std::int64_t id, const std::string& json) {
       if (batch.count++ > 0) batch.body += ",";
       batch.body += json;
       batch.lastId = id;
@@ -203,7 +203,7 @@ AsyncResult<bool> AnalyticsQueue::Remove(std::int64_t lastId) {
 std::vector<std::string> AnalyticsQueue::JsonLines() {
   AsyncResult<std::vector<std::string>> lines = RunAsync([s = state] {
     std::vector<std::string> all;
-    s->ForOldest(static_cast<std::size_t>(-1) >> 1, [&](std::int64_t, const std::string& json) { all.push_back(json); });
+    s->ForOldest(-1, [&](std::int64_t, const std::string& json) { all.push_back(json); });
     return all;
   });
   WaitForBackgroundJobs();
