@@ -54,7 +54,8 @@ void BM_LogOneEvent(benchmark::State& state) {
   AnalyticsQueue::Install(nullptr);
   WaitForBackgroundJobs();
 }
-BENCHMARK(BM_LogOneEvent)->Repetitions(5)->ReportAggregatesOnly(true);
+// A bounded count: every event logged is also written by the worker before the next run.
+BENCHMARK(BM_LogOneEvent)->Iterations(20000)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_Upload10000Events(benchmark::State& state) {
   constexpr int kEvents = 10000;

@@ -13,12 +13,12 @@ namespace glimmora {
 class AnalyticHandle : public Component {
  public:
   static inline AnalyticHandle* ins = nullptr;  // set when created, cleared when destroyed
+  // What the dependency check said; before it has run, an unavailable service of another kind.
+  std::string dependencyStatus = "unavailable (other)";
 
   // The dependency check's result: on success collection starts; otherwise one error line
   // naming the status, and analytics stay off for the run.
   void InitSdkService(bool available, const std::string& status);
-  bool Initialised() const { return initialised; }
-  const std::string& dependencyStatus() const { return status; }
 
   void LogEvent(const std::string& eventName);
   void LogEvent(const std::string& name, const std::string& parameterName, const std::string& parameterValue);
@@ -43,7 +43,6 @@ class AnalyticHandle : public Component {
   void Send(const std::string& name, EventParams params);
 
   bool initialised = false;
-  std::string status = "unavailable (other)";  // what the dependency check said; none run yet
 };
 
 }  // namespace glimmora
