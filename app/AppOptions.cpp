@@ -9,10 +9,10 @@ namespace {
 
 constexpr int kMaxSide = 8192;
 
-constexpr std::array<std::string_view, 10> kValueOptions{"--data-dir", "--system-language", "--seed",
+constexpr std::array<std::string_view, 12> kValueOptions{"--data-dir", "--system-language", "--seed",
                                                          "--clock",    "--script",          "--out",
                                                          "--frames",   "--size",            "--network",
-                                                         kContinueAtLineOption};
+                                                         kContinueAtLineOption, "--consent", "--remote-config"};
 
 template <class T>
 bool ParseNumber(std::string_view text, T& out) {
@@ -69,6 +69,9 @@ const char* AppUsage() {
          "  --frames N               run N frames, then exit (headless default: 60; window: until closed)\n"
          "  --size WxH               screen size in pixels (default 540x960)\n"
          "  --network on|off         act as if the device were online or offline (default: ask the system)\n"
+         "  --consent ask|yes|no     answer the consent form for this run (default: ask; yes for --script)\n"
+         "  --remote-config SOURCE   remote values from an http(s) URL, a file, or none (default: the\n"
+         "                           deployment settings; none for --script)\n"
          "  --help                   show this text\n"
          "internal:\n"
          "  --continue-at-line N     how a scenario's restart command resumes the script at line N\n";
@@ -136,6 +139,16 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
       if (!v) return std::nullopt;
       if (*v != "on" && *v != "off") return bad(*v, "on or off");
       options.network = *v == "on";
+    } else if (arg == "--consent") {
+      const std::string* v = value();
+      if (!v) return std::nullopt;
+      if (*v != "ask" && *v != "yes" && *v != "no") return bad(*v, "ask, yes or no");
+      options.consent = *v;
+    } else if (arg == "--remote-config") {
+      const std::string* v = value();
+      if (!v) return std::nullopt;
+      if (v->empty()) return bad(*v, "an http(s) URL, a file path or none");
+      options.remoteConfig = *v;
     } else if (arg == kContinueAtLineOption) {
       const std::string* v = value();
       if (!v) return std::nullopt;

@@ -25,6 +25,10 @@ struct AppOptions {
   PixelSize size{540, 960};
   std::optional<bool> network;  // act as online (true) or offline; none: ask the system
   bool help = false;
+  // "ask", "yes" or "no"; empty: ask, or yes for a --script run.
+  std::string consent;
+  // An http(s) URL, a file path or "none"; empty: the deployment settings, or none for --script.
+  std::string remoteConfig;
   // Internal: a scenario restarted by its `restart` command continues at this script line.
   int continueAtLine = 0;
 };

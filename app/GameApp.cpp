@@ -33,11 +33,12 @@
 #include "engine/text/TextEngine.h"
 #include "engine/ui/UiSystem.h"
 #include "game/scene/ScreenTree.h"
-#include "game/services/AnalyticHandle.h"
 #include "game/services/AnalyticsQueue.h"
 #include "game/services/AnalyticsUploader.h"
 #include "game/services/CrashReportSender.h"
 #include "game/services/CrashReporter.h"
+#include "game/services/DeploymentSettings.h"
+#include "game/services/ServiceOptions.h"
 
 namespace glimmora {
 namespace {
@@ -67,6 +68,12 @@ std::unique_ptr<TextEngine> MakeTextEngine(const AssetLoader& assets) {
 
 std::string SizeText(PixelSize size) { return std::to_string(size.width) + "x" + std::to_string(size.height); }
 
+// The header that carries a collector's key (from the environment), if there is one.
+std::vector<std::string> KeyHeader(const std::string& key) {
+  if (key.empty()) return {};
+  return {"Authorization: Bearer " + key};
+}
+
 // Crash reports of this game, in its data folder.
 std::filesystem::path CrashReportFolder() { return DataFolder() / CrashReporter::kFolderName; }
 
@@ -94,6 +101,13 @@ void GameApp::ApplyDeviceSettings() const {
   // Scripted and headless runs keep exported pictures with their other output.
   if (options.headless) SetPicturesFolderOverride(std::filesystem::path(options.outDir) / "Pictures");
   if (options.clock) WallClock::StartAt(options.clock->unixSeconds);
+  // Scenarios answer the consent form and fetch no remote values unless they ask to.
+  if (!options.script.empty()) ServiceOptions::Unattended();
+  if (!options.consent.empty()) {
+    ServiceOptions::consentAnswer =
+        options.consent == "ask" ? std::nullopt : std::optional<bool>(options.consent == "yes");
+  }
+  if (!options.remoteConfig.empty()) ServiceOptions::remoteConfigSource = options.remoteConfig;
 }
 
 bool GameApp::Start() {
@@ -160,16 +174,17 @@ bool GameApp::Start() {
 void GameApp::StartServices() {
   analytics = AnalyticsQueue::Open(DataFolder() / AnalyticsQueue::kFileName);
   AnalyticsQueue::Install(analytics.get());
-  // The services' dependency check: analytics can start once its queue is open.
-  if (AnalyticHandle* handle = AnalyticHandle::ins) {
-    handle->InitSdkService(analytics != nullptr, analytics ? "available" : "unavailable (the event queue cannot be opened)");
-  }
   Tree::BuildScope building(*tree);
   Node& uploads = tree->CreateNode("Uploads");
   AnalyticsUploader& uploader = uploads.CreateChild("AnalyticsUploader").AddComponent<AnalyticsUploader>();
   uploader.queue = analytics.get();
+  const DeploymentSettings& deployment = DeploymentSettings::Main();
+  uploader.settings.url = deployment.analyticsUrl;
+  uploader.settings.headers = KeyHeader(deployment.analyticsKey);
   CrashReportSender& sender = uploads.CreateChild("CrashReportSender").AddComponent<CrashReportSender>();
   sender.reports = CrashReporter::LogPendingReports(CrashReportFolder());
+  sender.url = deployment.crashReportUrl;
+  sender.headers = KeyHeader(deployment.crashReportKey);
 }
 
 int GameApp::Run() {

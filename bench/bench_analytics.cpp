@@ -19,8 +19,8 @@
 #include "game/services/AnalyticHandle.h"
 #include "game/services/AnalyticsQueue.h"
 #include "game/services/AnalyticsUploader.h"
-#include "game/services/UploadConsent.h"
 #include "tests/testkit/LocalHttpServer.h"
+#include "tests/testkit/RunConsent.h"
 #include "tests/testkit/TempDir.h"
 
 namespace glimmora {
@@ -44,7 +44,7 @@ void BM_LogOneEvent(benchmark::State& state) {
   AnalyticsQueue::Install(queue.get());
   Tree tree;
   AnalyticHandle& handle = tree.CreateNode("AnalyticHandle").AddComponent<AnalyticHandle>();
-  handle.InitSdkService(true, "available");
+  handle.InitSdkService(DependencyStatus::Available);
   // What reading the counters costs by itself, taken off below.
   const long long first = ThreadIoCalls();
   const long long reading = ThreadIoCalls() - first;
@@ -61,7 +61,7 @@ void BM_Upload10000Events(benchmark::State& state) {
   constexpr int kEvents = 10000;
   testkit::LocalHttpServer collector;
   collector.Serve("/collect", {.status = 204});
-  UploadConsent::SetAllowed(true);
+  const testkit::RunConsent consent(true);
   for (auto _ : state) {
     state.PauseTiming();
     testkit::TempDir dir;
@@ -84,7 +84,6 @@ void BM_Upload10000Events(benchmark::State& state) {
     if (!queue->JsonLines().empty()) state.SkipWithError("events left in the queue");
     state.ResumeTiming();
   }
-  UploadConsent::SetAllowed(false);
   state.counters["requests"] = static_cast<double>(collector.Requests().size());
 }
 BENCHMARK(BM_Upload10000Events)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -28,6 +28,7 @@
 #include "game/core/UIManager.h"
 #include "game/scene/LoadingPanel.h"
 #include "game/scene/ScreenTree.h"
+#include "game/services/ServiceOptions.h"
 
 namespace glimmora::bench {
 
@@ -63,6 +64,7 @@ struct InstalledGame {
   // Builds the screen tree and runs the loading screen to its end (the catalog, its icons and the
   // item pool are in): the home screen shows.
   void StartAtHome() {
+    ServiceOptions::Unattended();
     BuildScreenTree(*tree, kBenchScreen);
     FixedStepDriver(*host).Seconds(3);
   }

@@ -4,6 +4,7 @@
 #include "game/core/AudioManager.h"
 #include "game/core/UIManager.h"
 #include "game/home/ToogleSetting.h"
+#include "game/services/ConsentManager.h"
 
 namespace glimmora {
 
@@ -20,6 +21,9 @@ void SettingPanel::OnCreate() {
   };
   buttonRate->AddListener([] {
     if (UIManager* ui = UIManager::Instance()) ui->ActiveRatePanel(true);
+  });
+  buttonPrivacy->AddListener([] {
+    if (ConsentManager* consent = ConsentManager::Instance()) consent->ShowPrivacyOptions();
   });
 }
 

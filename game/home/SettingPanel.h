@@ -1,6 +1,6 @@
 #pragma once
-// The settings popup: switches for music, sound and vibration, the rating button, the language
-// switcher and a close button. The switches show the stored states the first time the popup
+// The settings popup: switches for music, sound and vibration, the rating button, the privacy
+// button (the consent form again), the language switcher and a close button. The switches show the stored states the first time the popup
 // opens; from then on they follow only their own taps, each applied at once.
 #include "game/core/Popup.h"
 
@@ -16,6 +16,7 @@ class SettingPanel : public Popup {
   ToogleSetting* toogleSound = nullptr;
   ToogleSetting* toogleVibrate = nullptr;
   Button* buttonRate = nullptr;
+  Button* buttonPrivacy = nullptr;
 
  protected:
   void OnCreate() override;

@@ -108,10 +108,16 @@ SettingPanel& BuildSettingPanel(Node& canvas) {
   AddLanguageSwitcher(board, 940);
 
   panel.buttonRate = &AddVibratingButton(
-      board, "buttonRate", {.anchorMin = kBottom, .anchorMax = kBottom, .position = {0, -160}, .size = {540, 140}},
+      board, "buttonRate", {.anchorMin = kBottom, .anchorMax = kBottom, .position = {-200, -160}, .size = {380, 140}},
       {.sprite = SlicedSprite("ui/button_pink", {64, 40, 64, 48}),
        .labelKey = "Rate us",
        .labelOutline = palette::kPinkDeep});
+  panel.buttonPrivacy = &AddVibratingButton(
+      board, "buttonPrivacy", {.anchorMin = kBottom, .anchorMax = kBottom, .position = {200, -160}, .size = {380, 140}},
+      {.sprite = SlicedSprite("ui/button_lilac", {64, 40, 64, 48}),
+       .labelKey = "Privacy",
+       .labelOutline = palette::kLilacDeep,
+       .labelSize = 46});
   return panel;
 }
 

@@ -12,6 +12,7 @@
 
 namespace glimmora {
 
+class ConsentPanel;
 class HomePanel;
 class LoadingPanel;
 class NoInternetPanel;
@@ -28,6 +29,8 @@ NotiPanel& BuildNotiPanel(Node& canvas);
 RatePanel& BuildRatePanel(Node& canvas);
 SettingPanel& BuildSettingPanel(Node& canvas);
 NoInternetPanel& BuildNoInternetPanel(Node& canvas);
+// The consent form, above the loading screen: it may open while the game loads.
+ConsentPanel& BuildConsentPanel(Node& canvas);
 // Free creation, with its save screen and popups inside it.
 void BuildCreateAvatarPanel(Node& canvas);
 // The album screen with its entry popup.

@@ -28,10 +28,18 @@
 #include "game/scene/PanelBuilders.h"
 #include "game/scene/StoryBuilders.h"
 #include "game/scene/StoryPrefabs.h"
+#include "game/home/NoInternetPanel.h"
+#include "game/home/TutorialPanel.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticHandle.h"
+#include "game/services/ConsentManager.h"
+#include "game/services/CrashReportHandle.h"
+#include "game/services/CrashReporter.h"
 #include "game/services/HouseVideoService.h"
 #include "game/services/MediationUtils.h"
+#include "game/services/PushMessagesHandle.h"
+#include "game/services/RemoteConfigHandle.h"
+#include "game/services/SdkServiceManager.h"
 #include "game/story/ChapterLevelManager.h"
 #include "game/story/OpenChestController.h"
 #include "game/story/RewardController.h"
@@ -50,7 +58,7 @@ void BuildCanvas(Tree& tree, Vec2 screenPixels) {
   node.AddComponent<UIManager>();
 
   // Drawing order, bottom to top: screens, popups, the tutorial, the notice, the loading
-  // screen, the transition cover, the house video player, the offline overlay.
+  // screen, the consent form, the transition cover, the house video player, the offline overlay.
   BuildHomePanel(node);
   BuildLaterScreens(node);
   BuildLaterPopups(node);
@@ -58,9 +66,27 @@ void BuildCanvas(Tree& tree, Vec2 screenPixels) {
   BuildTutorialPanel(node);
   BuildNotiPanel(node);
   BuildLoadingPanel(node);
+  BuildConsentPanel(node);
   BuildTransitionPanel(node);
   BuildHouseVideoPanel(node);
   BuildNoInternetPanel(node);
+}
+
+// The cloud services' handles under their manager, in the order they get the dependency check.
+void BuildSdkServices(Node& managers) {
+  Node& node = managers.CreateChild("SdkServiceManager");
+  node.AddComponent<SdkServiceManager>();
+  node.CreateChild("AnalyticHandle").AddComponent<AnalyticHandle>();
+  node.CreateChild("CrashReportHandle").AddComponent<CrashReportHandle>().crashReporter = &CrashReporter::Main();
+  node.CreateChild("PushMessagesHandle").AddComponent<PushMessagesHandle>();
+  node.CreateChild("RemoteConfigHandle").AddComponent<RemoteConfigHandle>().switches = {
+      {"RATING_GAME", [](bool on) {
+         if (GameManager* game = GameManager::Instance()) game->RATING_GAME(on);
+       }},
+      {"HIEN_QC", [](bool on) { AdsManager::HIEN_QC(on ? 1 : 0); }},
+      {"SHOW_POPUP_NO_INTERNET", [](bool on) { NoInternetPanel::SHOW_POPUP_NO_INTERNET(on); }},
+      {"SHOW_TUTORIAL", [](bool on) { TutorialPanel::SHOW_TUTORIAL = on; }},
+  };
 }
 
 }  // namespace
@@ -100,11 +126,11 @@ void BuildScreenTree(Tree& tree, Vec2 screenPixels) {
     managers.CreateChild("HouseVideoService").AddComponent<HouseVideoService>();
     managers.CreateChild("MediationUtils").AddComponent<MediationUtils>()._appKey = "glimmora-house";
     managers.CreateChild("AdsManager").AddComponent<AdsManager>();
-    managers.CreateChild("AnalyticHandle").AddComponent<AnalyticHandle>();
+    // Asks for the notification permission and consent, then starts the rewarded videos.
+    managers.CreateChild("ConsentManager").AddComponent<ConsentManager>();
+    BuildSdkServices(managers);
     BuildCanvas(tree, screenPixels);
   }
-  // The rewarded videos start with the game; the consent form will start them once it exists.
-  if (AdsManager* ads = AdsManager::Instance()) ads->InitMediation();
 }
 
 void BuildClickPanel(Tree& tree, const EventSystem& events) {

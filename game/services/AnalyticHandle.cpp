@@ -13,10 +13,10 @@ void AnalyticHandle::OnDestroy() {
   if (ins == this) ins = nullptr;
 }
 
-void AnalyticHandle::InitSdkService(bool available, const std::string& status) {
-  dependencyStatus = status;
-  initialised = available;
-  if (!available) Log::Error("Analytics: could not resolve all dependencies: " + status);
+void AnalyticHandle::InitSdkService(DependencyStatus result) {
+  dependencyStatus = result;
+  initialised = result == DependencyStatus::Available;
+  if (!initialised) Log::Error(std::string("Analytics: could not resolve all dependencies: ") + DependencyStatusName(result));
 }
 
 void AnalyticHandle::LogEvent(const std::string& eventName) { Send(eventName, EventParams::object()); }

@@ -7,18 +7,19 @@
 
 #include "engine/core/Component.h"
 #include "game/services/AnalyticsEvent.h"
+#include "game/services/ISdkService.h"
 
 namespace glimmora {
 
-class AnalyticHandle : public Component {
+class AnalyticHandle : public Component, public ISdkService {
  public:
   static inline AnalyticHandle* ins = nullptr;  // set when created, cleared when destroyed
   // What the dependency check said; before it has run, an unavailable service of another kind.
-  std::string dependencyStatus = "unavailable (other)";
+  DependencyStatus dependencyStatus = DependencyStatus::UnavailableOther;
 
   // The dependency check's result: on success collection starts; otherwise one error line
   // naming the status, and analytics stay off for the run.
-  void InitSdkService(bool available, const std::string& status);
+  void InitSdkService(DependencyStatus result) override;
 
   void LogEvent(const std::string& eventName);
   void LogEvent(const std::string& name, const std::string& parameterName, const std::string& parameterValue);

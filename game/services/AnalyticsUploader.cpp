@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Tree.h"
 #include "game/services/HttpFailure.h"
-#include "game/services/UploadConsent.h"
+#include "game/services/ConsentService.h"
 
 namespace glimmora {
 
@@ -15,7 +15,7 @@ void AnalyticsUploader::OnFrame() { Tick(GetTree().time.realTime); }
 void AnalyticsUploader::Tick(double now) {
   switch (step) {
     case Step::Waiting:
-      if (!queue || settings.url.empty() || !UploadConsent::Allowed() || now < nextAttempt) return;
+      if (!queue || settings.url.empty() || !ConsentService::Main().UploadsAllowed() || now < nextAttempt) return;
       reading = queue->ReadBatch(settings.batchSize);
       step = Step::Reading;
       return;

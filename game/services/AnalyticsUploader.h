@@ -4,7 +4,7 @@
 // collector answered 2xx, so a kill at any moment loses nothing (the batch is sent again). A
 // failed attempt (no answer, timeout, any other status) waits before the next one, twice as
 // long each time up to a bound; a success sends the next batch at once. Nothing is sent
-// without a collector URL or without the player's consent (UploadConsent).
+// without a collector URL or without the player's consent (ConsentService).
 //
 // Each step runs on the main thread without waiting: reading and removing are jobs of the
 // background worker, the POST is the HTTP client's; a frame only checks whether they are done.

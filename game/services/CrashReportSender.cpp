@@ -4,7 +4,7 @@
 #include "engine/io/Files.h"
 #include "game/services/AnalyticsEvent.h"
 #include "game/services/HttpFailure.h"
-#include "game/services/UploadConsent.h"
+#include "game/services/ConsentService.h"
 
 namespace glimmora {
 
@@ -22,7 +22,7 @@ void CrashReportSender::Tick() {
     posting = {};
     return;
   }
-  if (reports.empty() || url.empty() || !UploadConsent::Allowed()) return;
+  if (reports.empty() || url.empty() || !ConsentService::Main().UploadsAllowed()) return;
   const CrashReport& next = reports.front();
   const EventParams body = {{"file", next.file.filename().string()}, {"report", next.text}};
   posting = HttpClient::PostJson({.url = url, .headers = headers}, JsonText(body));

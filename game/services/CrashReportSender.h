@@ -1,6 +1,6 @@
 #pragma once
 // Uploads the crash reports left by earlier runs, one at a time, to the crash-report URL when
-// the player allows it (UploadConsent), and removes each file once the server answered 2xx. A
+// the player allows it (ConsentService), and removes each file once the server answered 2xx. A
 // failed upload leaves the report for the next start.
 #include <string>
 #include <vector>

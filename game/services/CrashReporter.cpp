@@ -9,7 +9,10 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <cstdlib>
 #include <ctime>
+#include <exception>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/io/DataFolder.h"
@@ -24,6 +27,7 @@ constexpr int kMostFrames = 64;
 // Everything the handler needs, prepared before any crash: it cannot allocate.
 char reportFolder[1024];
 char reportVersion[128];
+char reportReason[512];  // what ended the game before the signal, when known
 bool installed = false;
 // Its own stack, so a stack overflow can still be reported.
 alignas(16) char handlerStack[64 * 1024];
@@ -101,6 +105,10 @@ void WriteReport(int signal) {
   head.Add(reportVersion);
   head.Add("\ntime: ");
   head.Add(static_cast<long long>(now.tv_sec));
+  if (reportReason[0]) {
+    head.Add("\nreason: ");
+    head.Add(reportReason);
+  }
   head.Add("\nbacktrace:\n");
   WriteAll(fd, head.bytes, head.size);
   void* frames[kMostFrames];
@@ -128,7 +136,29 @@ void CopyInto(char* buffer, std::size_t capacity, const std::string& text) {
   buffer[size] = '\0';
 }
 
+// What std::terminate runs: names the exception for the report, then aborts into the handler.
+[[noreturn]] void OnTerminate() {
+  std::string reason = "uncaught exception";
+  if (const std::exception_ptr current = std::current_exception()) {
+    try {
+      std::rethrow_exception(current);
+    } catch (const std::exception& error) {
+      reason += std::string(": ") + error.what();
+    } catch (...) {
+    }
+  }
+  CopyInto(reportReason, sizeof reportReason, reason);
+  std::abort();
+}
+
 }  // namespace
+
+CrashReporter& CrashReporter::Main() {
+  static CrashReporter reporter;
+  return reporter;
+}
+
+void CrashReporter::ReportUncaughtExceptionsAsFatal() { std::set_terminate(OnTerminate); }
 
 void CrashReporter::Install(const std::filesystem::path& folder, const std::string& version) {
   std::string whyNot;

@@ -15,7 +15,7 @@ class AnalyticsRecorder {
  public:
   AnalyticsRecorder() : queue(AnalyticsQueue::Open(":memory:")) {
     AnalyticsQueue::Install(queue.get());
-    if (AnalyticHandle::ins) AnalyticHandle::ins->InitSdkService(true, "available");
+    if (AnalyticHandle::ins) AnalyticHandle::ins->InitSdkService(DependencyStatus::Available);
   }
   ~AnalyticsRecorder() { AnalyticsQueue::Install(nullptr); }
   AnalyticsRecorder(const AnalyticsRecorder&) = delete;

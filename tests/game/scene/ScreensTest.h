@@ -15,6 +15,7 @@
 #include "game/core/UIManager.h"
 #include "game/scene/LoadingPanel.h"
 #include "game/scene/ScreenTree.h"
+#include "game/services/ServiceOptions.h"
 #include "tests/testkit/GameTest.h"
 
 namespace glimmora::testkit {
@@ -23,11 +24,13 @@ class ScreensTest : public GameTest {
  protected:
   ScreensTest() {
     host.Attach({.ui = &ui}, {.assets = &assets});
+    ServiceOptions::Unattended();
     BuildScreenTree(*tree, ui.ScreenSize());
   }
   ~ScreensTest() override {
     SetNetworkReachableOverride(std::nullopt);
     SetUrlOpener({});
+    ServiceOptions::Reset();
     tree.reset();  // the managers' last hooks still see the assets
   }
 

@@ -32,7 +32,7 @@ TEST_F(AnalyticHandleTest, EventsBeforeTheServiceIsReadyAreDroppedNotSentLater) 
   handle->LogEvent("UI_click", "button", "button_story");
   handle->LogLevelStartStory(1, 1);
   AttributionTrackingEvent::SendEventShowReward();  // attribution needs no start-up
-  handle->InitSdkService(true, "available");
+  handle->InitSdkService(DependencyStatus::Available);
   handle->LogEvent("UI_click", "button", "button_album");
   EXPECT_EQ(Names(), (std::vector<std::string>{"af_rewarded_ad_eligible", "UI_click"}));
   EXPECT_EQ(analytics.Events().back().params, (EventParams{{"button", "button_album"}}));
@@ -40,16 +40,16 @@ TEST_F(AnalyticHandleTest, EventsBeforeTheServiceIsReadyAreDroppedNotSentLater) 
 
 TEST_F(AnalyticHandleTest, AFailedDependencyCheckKeepsAnalyticsOffWithOneErrorLine) {
   LogCapture log;
-  handle->InitSdkService(false, "unavailable (the event queue cannot be opened)");
+  handle->InitSdkService(DependencyStatus::UnavailableDataFolder);
   handle->LogEvent("Album_apply", "Album_apply", 1);
   AttributionTrackingEvent::SendLevelAttributionEvent(3);
   EXPECT_EQ(Names(), std::vector<std::string>{"af_achieved_level"});
   ASSERT_EQ(log.Errors().size(), 1u);
-  EXPECT_NE(log.Errors()[0].find("unavailable (the event queue cannot be opened)"), std::string::npos);
+  EXPECT_NE(log.Errors()[0].find("UnavailableDataFolder"), std::string::npos);
 }
 
 TEST_F(AnalyticHandleTest, TwoParameterEventsSendTheirNumbersAsText) {
-  handle->InitSdkService(true, "available");
+  handle->InitSdkService(DependencyStatus::Available);
   handle->LogLevelStartStory(13, 2);
   handle->LogLevelWinStory(13, 3);
   handle->LogDaiLyMission(4, 0);

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "game/services/UploadConsent.h"
 #include "tests/testkit/LocalHttpServer.h"
+#include "tests/testkit/RunConsent.h"
 #include "tests/testkit/TempDir.h"
 
 extern char** environ;
@@ -45,13 +45,11 @@ bool TickUntil(AnalyticsUploader& uploader, double now, const std::function<bool
 class AnalyticsUpload : public ::testing::Test {
  protected:
   AnalyticsUpload() {
-    UploadConsent::SetAllowed(true);
     server.Serve("/collect", {.status = 204});
     uploader.queue = queue.get();
     uploader.settings.url = server.Url("/collect");
     uploader.settings.batchSize = 2;
   }
-  ~AnalyticsUpload() override { UploadConsent::SetAllowed(false); }
 
   std::size_t Sent() const { return server.Requests().size(); }
   // The events of each request received, as their JSON bodies.
@@ -61,6 +59,7 @@ class AnalyticsUpload : public ::testing::Test {
     return bodies;
   }
 
+  testkit::RunConsent consent{true};
   testkit::TempDir dir;
   std::unique_ptr<AnalyticsQueue> queue = AnalyticsQueue::Open(dir / AnalyticsQueue::kFileName);
   LocalHttpServer server;
@@ -104,9 +103,9 @@ TEST_F(AnalyticsUpload, AFailedBatchStaysQueuedAndIsRetriedAfterAGrowingWait) {
 TEST_F(AnalyticsUpload, NothingLeavesWithoutConsentOrACollector) {
   queue->Add(Click(0));
   queue->JsonLines();  // written
-  UploadConsent::SetAllowed(false);
+  consent.Set(false);
   for (int i = 0; i < 20; ++i) uploader.Tick(i);
-  UploadConsent::SetAllowed(true);
+  consent.Set(true);
   uploader.settings.url.clear();
   for (int i = 0; i < 20; ++i) uploader.Tick(i);
   EXPECT_TRUE(uploader.Idle());
@@ -123,7 +122,7 @@ TEST(AnalyticsUploadChild, QueuesAndUploadsUntilKilled) {
   auto queue = AnalyticsQueue::Open(file);
   ASSERT_TRUE(queue);
   for (int n = 0; n < 3; ++n) queue->Add(Click(n));
-  UploadConsent::SetAllowed(true);
+  testkit::RunConsent consent(true);
   AnalyticsUploader uploader;
   uploader.queue = queue.get();
   uploader.settings.url = url;

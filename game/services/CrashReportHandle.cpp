@@ -1,0 +1,21 @@
+#include "game/services/CrashReportHandle.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace glimmora {
+
+void CrashReportHandle::InitSdkService(DependencyStatus result) {
+  if (result != DependencyStatus::Available) {
+    Log::Error(std::string("crash reports: the services' client is not available: ") + DependencyStatusName(result));
+    return;
+  }
+  if (!crashReporter) {
+    Log::Error("crash reports: no crash reporter is installed");
+    return;
+  }
+  crashReporter->ReportUncaughtExceptionsAsFatal();
+}
+
+}  // namespace glimmora
