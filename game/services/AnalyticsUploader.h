@@ -28,7 +28,7 @@ class AnalyticsUploader : public Component {
     double timeoutSeconds = 10;
     double firstRetrySeconds = 5;       // after the first failure
     double longestRetrySeconds = 600;   // the bound of the doubling
-    double pollSeconds = 30;            // how often an empty queue is looked at again
+    double pollSeconds = 10;            // how often an empty queue is looked at again
   };
 
   AnalyticsQueue* queue = nullptr;  // none: nothing to send

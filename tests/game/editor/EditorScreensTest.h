@@ -1,7 +1,7 @@
 #pragma once
 // The whole screen tree with what free creation needs around it: a temporary data folder for
 // the album's previews, a screen source for the save screen's camera (one plain colour), a
-// recording analytics sink and a network for the house videos. Helpers drive the editor as a
+// recording analytics queue and a network for the house videos. Helpers drive the editor as a
 // player does: open it, open a tab, tap a piece or a swatch, save.
 #include <string>
 #include <vector>

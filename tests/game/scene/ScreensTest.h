@@ -8,6 +8,7 @@
 
 #include "engine/assets/AssetLoader.h"
 #include "engine/core/Log.h"
+#include "engine/io/DataFolder.h"
 #include "engine/platform/Network.h"
 #include "engine/platform/OpenUrl.h"
 #include "engine/ui/RectTransform.h"
@@ -17,6 +18,7 @@
 #include "game/scene/ScreenTree.h"
 #include "game/services/ServiceOptions.h"
 #include "tests/testkit/GameTest.h"
+#include "tests/testkit/TempDir.h"
 
 namespace glimmora::testkit {
 
@@ -25,6 +27,7 @@ class ScreensTest : public GameTest {
   ScreensTest() {
     host.Attach({.ui = &ui}, {.assets = &assets});
     ServiceOptions::Unattended();
+    SetDataFolder(dataFolder.Path());  // usable, so the services' start-up check passes
     BuildScreenTree(*tree, ui.ScreenSize());
   }
   ~ScreensTest() override {
@@ -32,6 +35,7 @@ class ScreensTest : public GameTest {
     SetUrlOpener({});
     ServiceOptions::Reset();
     tree.reset();  // the managers' last hooks still see the assets
+    SetDataFolder({});
   }
 
   UIManager& Ui() { return *UIManager::Instance(); }
@@ -55,6 +59,7 @@ class ScreensTest : public GameTest {
 
   // The baked art first, then the authored content, as the game looks them up.
   AssetLoader assets{{GLIMMORA_TEST_BAKED_DIR, GLIMMORA_TEST_CONTENT_DIR}};
+  TempDir dataFolder;
   LogCapture log;  // before the tree is built, so every line of the game is seen
   UiSystem ui{*tree, {540, 960}};
 };
