@@ -117,7 +117,7 @@ SettingPanel& BuildSettingPanel(Node& canvas) {
       {.sprite = SlicedSprite("ui/button_lilac", {64, 40, 64, 48}),
        .labelKey = "Privacy",
        .labelOutline = palette::kLilacDeep,
-       .labelSize = 46});
+       .labelSize = 40});
   return panel;
 }
 

@@ -122,7 +122,12 @@ void ConsentService::Record(bool allowed) {
   info.uploadsAllowed = allowed;
   read = true;
   const std::string text = ToJson(DataConsent{.privacyVersion = info.privacyVersion, .uploadsAllowed = allowed});
-  WriteFileAsync(DataFolder() / kFileName, std::vector<std::uint8_t>(text.begin(), text.end()));
+  // Written on the background worker; a failed write leaves the answer for this run only.
+  RunAsync([file = DataFolder() / kFileName, bytes = std::vector<std::uint8_t>(text.begin(), text.end())] {
+    const bool written = WriteFileAtomic(file, bytes);
+    if (!written) Log::Error("consent: the answer cannot be stored in " + file.string() + "; the form asks again next time");
+    return written;
+  });
   Log::Info(std::string("consent: usage statistics and crash reports ") + (allowed ? "allowed" : "not allowed"));
 }
 

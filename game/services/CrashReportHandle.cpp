@@ -12,7 +12,7 @@ void CrashReportHandle::InitSdkService(DependencyStatus result) {
     return;
   }
   if (!crashReporter) {
-    Log::Error("crash reports: no crash reporter is installed");
+    Log::Info("crash reports: this build installs no crash reporter");
     return;
   }
   crashReporter->ReportUncaughtExceptionsAsFatal();

@@ -47,6 +47,8 @@ void SdkServiceManager::OnShow() {
 }
 
 Routine SdkServiceManager::CheckDependencies() {
+  // From the next frame on: every handle below has been created and shown by then.
+  co_await WaitNextFrame{};
   // The HTTP stack starts on the main thread: its TLS library keeps per-thread state that only
   // the threads it was made on give back.
   DependencyStatus result = DependencyStatus::UnavailableHttp;

@@ -16,7 +16,8 @@ TEST(AppOptions, ReadsEveryOption) {
   const std::optional<AppOptions> options =
       Parse({"--headless", "--data-dir", "d", "--system-language", "pt_BR", "--seed", "42", "--clock",
              "2024-03-01T09:30:00", "--script", "s.scenario", "--out", "o", "--dump-tree", "--dump-prefs", "--size",
-             "720x1280", "--network", "off", "--dump-analytics"});
+             "720x1280", "--network", "off", "--consent", "no", "--remote-config", "http://127.0.0.1:8/c",
+             "--dump-analytics"});
   ASSERT_TRUE(options);
   EXPECT_TRUE(options->headless);
   EXPECT_EQ(options->dataDir, "d");
@@ -29,6 +30,8 @@ TEST(AppOptions, ReadsEveryOption) {
   EXPECT_TRUE(options->dumpTree && options->dumpPrefs && options->dumpAnalytics);
   EXPECT_EQ(options->size, (PixelSize{720, 1280}));
   EXPECT_EQ(options->network, false);
+  EXPECT_EQ(options->consent, "no");
+  EXPECT_EQ(options->remoteConfig, "http://127.0.0.1:8/c");
   EXPECT_FALSE(options->frames);
 
   const std::optional<AppOptions> defaults = Parse({});
@@ -52,6 +55,8 @@ TEST(AppOptions, RejectsBadOptionsWithTheReason) {
       {{"--size", "0x960"}, "--size needs WIDTHxHEIGHT"},
       {{"--clock", "2024-03-01 09:30:00"}, "--clock needs a local time YYYY-MM-DDTHH:MM:SS"},
       {{"--network", "maybe"}, "--network needs on or off, not \"maybe\""},
+      {{"--consent", "later"}, "--consent needs ask, yes or no, not \"later\""},
+      {{"--remote-config", ""}, "--remote-config needs an http(s) URL, a file path or none"},
       {{"--script", "s"}, "--script runs headless: add --headless"},
       {{"--headless", "--script", "s", "--frames", "5"}, "--frames and --script cannot be used together"},
       {{"--headless", "--continue-at-line", "3"}, "--continue-at-line is only for a restarted --script run"},

@@ -1,26 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "engine/io/DataFolder.h"
 #include "game/core/GameManager.h"
 #include "game/home/NoInternetPanel.h"
 #include "game/home/TutorialPanel.h"
 #include "game/services/AdsManager.h"
 #include "game/services/ServiceOptions.h"
 #include "tests/game/scene/ScreensTest.h"
-#include "tests/testkit/TempDir.h"
 
 namespace glimmora {
 namespace {
 
-// A data folder of the test's own, in place before the screen tree is built.
-struct OwnDataFolder {
-  OwnDataFolder() { SetDataFolder(data.Path()); }
-  ~OwnDataFolder() { SetDataFolder({}); }
-  testkit::TempDir data;
-};
-
 // The game's own switches, set from remote values as the game starts.
-class RemoteSwitchesTest : public OwnDataFolder, public testkit::ScreensTest {};
+using RemoteSwitchesTest = testkit::ScreensTest;
 
 TEST_F(RemoteSwitchesTest, ANewPlayerGetsTheShippedValues) {
   ServiceOptions::remoteConfigSource.reset();  // the deployment settings: no URL, the bundled values
@@ -36,7 +27,7 @@ TEST_F(RemoteSwitchesTest, ANewPlayerGetsTheShippedValues) {
 TEST_F(RemoteSwitchesTest, AFailedFetchKeepsTheStoredSwitches) {
   prefs->SetInt(AdsManager::kAdsSwitchKey, 0);
   prefs->SetInt(NoInternetPanel::kShowPopupNoInternet, 1);
-  ServiceOptions::remoteConfigSource = (data / "no-such-file.json").string();
+  ServiceOptions::remoteConfigSource = (dataFolder / "no-such-file.json").string();
   FinishLoading();
   driver.Settle();
   EXPECT_EQ(prefs->GetInt(AdsManager::kAdsSwitchKey, -1), 0);

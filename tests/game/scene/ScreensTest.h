@@ -1,6 +1,7 @@
 #pragma once
 // The whole screen tree of the game, built headless on a 540×960 screen (the 1080×1920 canvas
-// at scale 0.5) with the in-memory store, its UI laid out and drawn every frame as the app does.
+// at scale 0.5) with the in-memory store and a data folder of its own, its UI laid out and drawn
+// every frame as the app does.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -26,8 +27,8 @@ class ScreensTest : public GameTest {
  protected:
   ScreensTest() {
     host.Attach({.ui = &ui}, {.assets = &assets});
+    SetDataFolder(dataFolder.Path());
     ServiceOptions::Unattended();
-    SetDataFolder(dataFolder.Path());  // usable, so the services' start-up check passes
     BuildScreenTree(*tree, ui.ScreenSize());
   }
   ~ScreensTest() override {
@@ -57,9 +58,9 @@ class ScreensTest : public GameTest {
     ui.events.PointerUp(0, {p.x, p.y});
   }
 
+  TempDir dataFolder;  // each game's own, in place before the tree is built
   // The baked art first, then the authored content, as the game looks them up.
   AssetLoader assets{{GLIMMORA_TEST_BAKED_DIR, GLIMMORA_TEST_CONTENT_DIR}};
-  TempDir dataFolder;
   LogCapture log;  // before the tree is built, so every line of the game is seen
   UiSystem ui{*tree, {540, 960}};
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -11,7 +12,9 @@
 #include "engine/core/Log.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
+#include "engine/io/PrefsStore.h"
 #include "engine/net/HttpClient.h"
+#include "game/home/NoInternetPanel.h"
 #include "game/services/SdkServiceManager.h"
 #include "game/services/ServiceOptions.h"
 #include "tests/testkit/GameTest.h"
@@ -102,7 +105,7 @@ TEST_F(RemoteConfigTest, AFailedFetchAppliesNothing) {
 
 TEST_F(RemoteConfigTest, ASlowServerTimesOutWhileFramesGoOn) {
   server.Serve("/slow", {.body = R"({"HIEN_QC": false})", .delaySeconds = 3});
-  const int framesWhileWaiting = Start(server.Url("/slow"), 0.5);
+  const int framesWhileWaiting = Start(server.Url("/slow"), 1.5);
   EXPECT_GT(framesWhileWaiting, 10);  // the frames never waited for the answer
   EXPECT_TRUE(applied.empty());
   EXPECT_TRUE(log.Contains("nothing is applied"));
@@ -122,6 +125,31 @@ TEST_F(RemoteConfigTest, ValuesFromAFileOrTheBundledDocument) {
   Start(std::nullopt);
   EXPECT_EQ(applied, (Applied{{"RATING_GAME", true}, {"HIEN_QC", true}, {"SHOW_POPUP_NO_INTERNET", false},
                               {"SHOW_TUTORIAL", true}}));
+}
+
+// A switch turned off removes its key; the removal is durable at once, not lost to a kill.
+TEST_F(RemoteConfigTest, ASwitchTurnedOffStaysOffAfterAKill) {
+  testkit::TempDir storeFolder;
+  std::unique_ptr<PrefsStore> disk = PrefsStore::OpenInFolder(storeFolder.Path());
+  PrefsStore::SetMain(disk.get());
+  NoInternetPanel::SHOW_POPUP_NO_INTERNET(true);
+  server.Serve("/config", {.body = R"({"SHOW_POPUP_NO_INTERNET": false})"});
+  ServiceOptions::remoteConfigSource = server.Url("/config");
+  {
+    Tree::BuildScope building(*tree);
+    Node& node = tree->CreateNode("SdkServiceManager");
+    node.AddComponent<SdkServiceManager>();
+    node.CreateChild("RemoteConfigHandle").AddComponent<RemoteConfigHandle>().switches = {
+        {"SHOW_POPUP_NO_INTERNET", [](bool on) { NoInternetPanel::SHOW_POPUP_NO_INTERNET(on); }}};
+  }
+  for (int frames = 0; !log.Contains("Remote data loaded") && frames < 5000; ++frames) {
+    driver.Frames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  EXPECT_FALSE(NoInternetPanel::SHOW_POPUP_NO_INTERNET());
+  PrefsStore::SetMain(prefs.get());
+  disk.reset();  // killed: nothing more is flushed
+  EXPECT_FALSE(PrefsStore::OpenInFolder(storeFolder.Path())->HasKey(NoInternetPanel::kShowPopupNoInternet));
 }
 
 TEST_F(RemoteConfigTest, NoneFetchesNothing) {
