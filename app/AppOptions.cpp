@@ -59,6 +59,7 @@ const char* AppUsage() {
          "                           export gallery pictures to DIR/Pictures, never to your Pictures folder\n"
          "  --dump-tree              when done, write the visible screen tree to DIR/tree.txt\n"
          "  --dump-prefs             when done, write the stored preferences as JSON to DIR/prefs.json\n"
+         "  --dump-analytics         when done, write the queued analytics events to DIR/analytics.jsonl\n"
          "  --frames N               run N frames, then exit (headless default: 60; window: until closed)\n"
          "  --size WxH               screen size in pixels (default 540x960)\n"
          "  --network on|off         act as if the device were online or offline (default: ask the system)\n"
@@ -91,6 +92,8 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
       options.headless = true;
     } else if (arg == "--dump-prefs") {
       options.dumpPrefs = true;
+    } else if (arg == "--dump-analytics") {
+      options.dumpAnalytics = true;
     } else if (arg == "--dump-tree") {
       options.dumpTree = true;
     } else if (arg == "--help" || arg == "-h") {

@@ -20,6 +20,7 @@ struct AppOptions {
   std::string outDir = "out";      // screenshots, dumps, exported pictures of headless runs
   bool dumpTree = false;
   bool dumpPrefs = false;
+  bool dumpAnalytics = false;
   std::optional<int> frames;  // none: headless runs 60 frames, the window runs until closed
   PixelSize size{540, 960};
   std::optional<bool> network;  // act as online (true) or offline; none: ask the system

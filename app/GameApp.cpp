@@ -34,6 +34,11 @@
 #include "engine/ui/UiSystem.h"
 #include "game/core/PanelValues.h"
 #include "game/scene/ScreenTree.h"
+#include "game/services/AnalyticsQueue.h"
+#include "game/services/AnalyticsUploader.h"
+#include "game/services/CrashReportSender.h"
+#include "game/services/CrashReporter.h"
+#include "game/services/DeploymentSettings.h"
 #include "game/services/ServiceOptions.h"
 
 namespace glimmora {
@@ -64,7 +69,17 @@ std::unique_ptr<TextEngine> MakeTextEngine(const AssetLoader& assets) {
 
 std::string SizeText(PixelSize size) { return std::to_string(size.width) + "x" + std::to_string(size.height); }
 
+// The header that carries a collector's key (from the environment), if there is one.
+std::vector<std::string> KeyHeader(const std::string& key) {
+  if (key.empty()) return {};
+  return {"Authorization: Bearer " + key};
+}
+
+// Crash reports of this game, in its data folder.
+std::filesystem::path CrashReportFolder() { return DataFolder() / CrashReporter::kFolderName; }
+
 }  // namespace
+
 
 GameApp::GameApp(AppOptions options, std::string program, std::vector<std::string> args)
     : options(std::move(options)), program(std::move(program)), args(std::move(args)) {}
@@ -98,6 +113,7 @@ void GameApp::ApplyDeviceSettings() const {
 
 bool GameApp::Start() {
   ApplyDeviceSettings();
+  CrashReporter::Install(CrashReportFolder(), GLIMMORA_VERSION);  // first: a crash from here on is reported
   prefs = PrefsStore::OpenInFolder(DataFolder());
   assets = std::make_unique<AssetLoader>(AssetRoots());
 
@@ -149,10 +165,27 @@ bool GameApp::Start() {
 
   BuildScreenTree(*tree, screenPixels);
   BuildClickPanel(*tree, ui->events);
+  StartServices();
   Log::Info(std::string("Glimmora started ") + (options.headless ? "headless" : "in a window") + " at " +
             SizeText(screen) + ": data folder " + DataFolder().string() + ", language " +
             Localization::Main().CurrentLanguage() + ", " + std::to_string(tree->NodeCount()) + " objects");
   return true;
+}
+
+void GameApp::StartServices() {
+  analytics = AnalyticsQueue::Open(DataFolder() / AnalyticsQueue::kFileName);
+  AnalyticsQueue::Install(analytics.get());
+  Tree::BuildScope building(*tree);
+  Node& uploads = tree->CreateNode("Uploads");
+  AnalyticsUploader& uploader = uploads.CreateChild("AnalyticsUploader").AddComponent<AnalyticsUploader>();
+  uploader.queue = analytics.get();
+  const DeploymentSettings& deployment = DeploymentSettings::Main();
+  uploader.settings.url = deployment.analyticsUrl;
+  uploader.settings.headers = KeyHeader(deployment.analyticsKey);
+  CrashReportSender& sender = uploads.CreateChild("CrashReportSender").AddComponent<CrashReportSender>();
+  sender.reports = CrashReporter::LogPendingReports(CrashReportFolder());
+  sender.url = deployment.crashReportUrl;
+  sender.headers = KeyHeader(deployment.crashReportKey);
 }
 
 int GameApp::Run() {
@@ -242,8 +275,15 @@ bool GameApp::WriteDumps() {
   bool written = true;
   if (options.dumpTree) written = write("tree.txt", DumpVisibleTree(*tree)) && written;
   if (options.dumpPrefs) written = write("prefs.json", prefs->DumpJson() + "\n") && written;
+  if (options.dumpAnalytics) {
+    std::string lines;
+    for (const std::string& line : AnalyticsEvents()) lines += line + "\n";
+    written = write("analytics.jsonl", lines) && written;
+  }
   return written;
 }
+
+std::vector<std::string> GameApp::AnalyticsEvents() { return analytics ? analytics->JsonLines() : std::vector<std::string>{}; }
 
 std::string GameApp::Restart(int line) {
   const std::optional<LocalTime> clockNow = WallClock::Fixed() ? std::optional(WallClock::Now()) : std::nullopt;

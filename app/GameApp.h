@@ -18,6 +18,7 @@
 
 namespace glimmora {
 
+class AnalyticsQueue;
 class AssetLoader;
 class AudioEngine;
 class FrameHost;
@@ -48,6 +49,7 @@ class GameApp final : public ScenarioHost {
   void Layout() override;
   bool SaveScreenshot(const std::string& name, std::string& whyNot) override;
   bool LogContains(std::string_view text) const override { return log.Contains(text); }
+  std::vector<std::string> AnalyticsEvents() override;
   std::string Restart(int line) override;
 
  private:
@@ -58,13 +60,16 @@ class GameApp final : public ScenarioHost {
   int RunWindow();
   // Writes a file into the output folder; false with the reason.
   bool WriteOutput(const std::string& fileName, std::span<const std::uint8_t> bytes, std::string& whyNot);
-  // --dump-tree and --dump-prefs; false when one could not be written.
+  // The event queue, the crash reports and their uploads.
+  void StartServices();
+  // --dump-tree, --dump-prefs and --dump-analytics; false when one could not be written.
   bool WriteDumps();
 
   AppOptions options;
   std::string program;
   std::vector<std::string> args;
   LogRecorder log;  // first, so it hears every line of the start-up
+  std::unique_ptr<AnalyticsQueue> analytics;  // outlives the screens, which log into it
   std::unique_ptr<PrefsStore> prefs;
   std::unique_ptr<AssetLoader> assets;
   std::unique_ptr<AppShell> shell;

@@ -2,6 +2,7 @@
 // What the scenario runner drives: the headless game, or a small tree in a test.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/platform/InputEvent.h"
 
@@ -27,6 +28,8 @@ class ScenarioHost {
   virtual bool SaveScreenshot(const std::string& name, std::string& whyNot) = 0;
   // True when some log line of this process so far contains `text`.
   virtual bool LogContains(std::string_view text) const = 0;
+  // Every analytics and attribution event queued so far, one JSON object each, oldest first.
+  virtual std::vector<std::string> AnalyticsEvents() = 0;
   // Ends the process the way a phone does (nothing is saved that was not already) and starts
   // the game again, continuing the script at `line`. Returns only when that fails, with why.
   virtual std::string Restart(int line) = 0;

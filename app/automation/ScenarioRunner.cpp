@@ -6,6 +6,8 @@
 #include <optional>
 #include <variant>
 
+#include <nlohmann/json.hpp>
+
 #include "app/automation/NodePattern.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/Tree.h"
@@ -93,6 +95,8 @@ std::string ScenarioRunner::Execute(const ScenarioCommand& command) {
     case ScenarioVerb::ExpectLog:
       if (host.LogContains(command.text)) return {};
       return "no log line so far contains " + Quoted(command.text);
+    case ScenarioVerb::ExpectEvent: return ExpectEvent(command, true);
+    case ScenarioVerb::ExpectNoEvent: return ExpectEvent(command, false);
     case ScenarioVerb::Screenshot: {
       std::string whyNot;
       if (host.SaveScreenshot(command.target, whyNot)) return {};
@@ -102,6 +106,23 @@ std::string ScenarioRunner::Execute(const ScenarioCommand& command) {
     case ScenarioVerb::Restart: return "restart failed: " + host.Restart(command.line + 1);
   }
   return "unknown command";
+}
+
+std::string ScenarioRunner::ExpectEvent(const ScenarioCommand& command, bool queued) {
+  const nlohmann::json wanted = nlohmann::json::parse(command.text);
+  const std::vector<std::string> events = host.AnalyticsEvents();
+  const auto matches = [&wanted](const std::string& line) {
+    const nlohmann::json event = nlohmann::json::parse(line);
+    for (const auto& [key, value] : wanted.items()) {
+      if (!event.contains(key) || event[key] != value) return false;
+    }
+    return true;
+  };
+  const auto found = std::find_if(events.begin(), events.end(), matches);
+  if ((found != events.end()) == queued) return {};
+  if (!queued) return "an event matches " + command.text + ": " + *found;
+  std::string last = events.empty() ? "none" : events.back();
+  return "no queued event matches " + command.text + " (of " + std::to_string(events.size()) + "; the last: " + last + ")";
 }
 
 std::string ScenarioRunner::Type(const std::string& text) {

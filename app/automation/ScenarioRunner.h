@@ -33,6 +33,9 @@ class ScenarioRunner {
   std::string ExpectText(const ScenarioCommand& command);
   std::string ExpectPref(const ScenarioCommand& command);
   std::string SetPref(const ScenarioCommand& command, bool flush);
+  // expect-event / expect-no-event: whether some queued event has every key of the command's
+  // JSON object with the same value.
+  std::string ExpectEvent(const ScenarioCommand& command, bool queued);
 
   // The first visible match of `path`, or none with `error` saying what was found instead.
   Node* FindVisible(const std::string& path, std::string& error);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/NumberText.h"
 #include "engine/io/Files.h"
 #include "engine/platform/WallClock.h"
@@ -18,7 +20,7 @@ struct CommandSpec {
   std::string_view usage;
 };
 
-constexpr std::array<CommandSpec, 18> kCommands{{
+constexpr std::array<CommandSpec, 20> kCommands{{
     {"wait", ScenarioVerb::Wait, "wait SECONDS"},
     {"frames", ScenarioVerb::Frames, "frames N"},
     {"tap", ScenarioVerb::Tap, "tap PATH"},
@@ -34,6 +36,8 @@ constexpr std::array<CommandSpec, 18> kCommands{{
     {"set-pref", ScenarioVerb::SetPref, "set-pref KEY int|float|string VALUE"},
     {"set-pref-unflushed", ScenarioVerb::SetPrefUnflushed, "set-pref-unflushed KEY int|float|string VALUE"},
     {"expect-log", ScenarioVerb::ExpectLog, "expect-log TEXT"},
+    {"expect-event", ScenarioVerb::ExpectEvent, "expect-event TEXT"},
+    {"expect-no-event", ScenarioVerb::ExpectNoEvent, "expect-no-event TEXT"},
     {"screenshot", ScenarioVerb::Screenshot, "screenshot NAME"},
     {"clock", ScenarioVerb::Clock, "clock YYYY-MM-DDTHH:MM:SS"},
     {"restart", ScenarioVerb::Restart, "restart"},
@@ -140,6 +144,8 @@ class LineParser {
     } else if (argument == "VALUE") {
       return Value(word, prefType);
     } else if (argument == "TEXT") {
+      const bool event = spec.verb == ScenarioVerb::ExpectEvent || spec.verb == ScenarioVerb::ExpectNoEvent;
+      if (event && !nlohmann::json::parse(word, nullptr, false).is_object()) return Bad("the event", word, "a JSON object");
       command.text = word;
     } else if (argument == "YYYY-MM-DDTHH:MM:SS") {
       const std::optional<LocalTime> time = ParseLocalTime(word);

@@ -30,6 +30,8 @@ enum class ScenarioVerb {
   SetPref,           // set-pref KEY int|float|string VALUE (then flush)
   SetPrefUnflushed,  // set-pref-unflushed KEY int|float|string VALUE
   ExpectLog,         // expect-log TEXT
+  ExpectEvent,       // expect-event TEXT (a JSON object)
+  ExpectNoEvent,     // expect-no-event TEXT (a JSON object)
   Screenshot,        // screenshot NAME
   Clock,             // clock YYYY-MM-DDTHH:MM:SS
   Restart,           // restart

@@ -10,7 +10,7 @@
 #include "game/album/ArchiveAvatarPanel.h"
 #include "game/album/ItemAlbum.h"
 #include "game/core/UIManager.h"
-#include "game/services/IAnalytics.h"
+#include "game/services/AnalyticHandle.h"
 
 namespace glimmora {
 
@@ -61,7 +61,7 @@ void AlbumPanel::SpawnNewItemByIndex(int index) {
     PrefsStore& prefs = PrefsStore::Main();
     const int opened = SaturatingAdd(prefs.GetInt(kApplyAlbumKey, 0), 1);
     prefs.SetInt(kApplyAlbumKey, opened);
-    IAnalytics::Main().LogEvent("Album_apply", {{"Album_apply", std::to_string(opened)}});
+    if (AnalyticHandle* analytics = AnalyticHandle::ins) analytics->LogEvent("Album_apply", "Album_apply", opened);
   });
   tile->GetNode().SetAsFirstSibling();
 }

@@ -17,7 +17,7 @@
 #include "game/editor/EditorControls.h"
 #include "game/editor/SaveAvatarPanel.h"
 #include "game/editor/YesNoPopUp.h"
-#include "game/services/IAnalytics.h"
+#include "game/services/AnalyticHandle.h"
 #include "game/services/PlayEvents.h"
 
 namespace glimmora {
@@ -72,7 +72,9 @@ void CreateAvatarPanel::StartGame(std::optional<Outfit> dataItemCharacters) {
 
   PlayEvents::CountStart();
   StaticField::LEVEL_CREATE_AVATAR(SaturatingAdd(StaticField::LEVEL_CREATE_AVATAR(), 1));
-  IAnalytics::Main().LogEvent("Create_play", {{"level_create", std::to_string(StaticField::LEVEL_CREATE_AVATAR())}});
+  if (AnalyticHandle* analytics = AnalyticHandle::ins) {
+    analytics->LogEvent("Create_play", "level_create", StaticField::LEVEL_CREATE_AVATAR());
+  }
 }
 
 }  // namespace glimmora

@@ -14,7 +14,7 @@
 #include "game/core/StaticField.h"
 #include "game/core/UIManager.h"
 #include "game/effects/TutorialHighlight.h"
-#include "game/services/IAnalytics.h"
+#include "game/services/AnalyticHandle.h"
 #include "game/services/PlayEvents.h"
 
 namespace glimmora {
@@ -92,7 +92,9 @@ void SaveAvatarPanel::FinishCreation() {
   }
   StaticField::LEVEl_DONE_AVATAR(SaturatingAdd(StaticField::LEVEl_DONE_AVATAR(), 1));
   PlayEvents::CountComplete();
-  IAnalytics::Main().LogEvent("Create_done", {{"level_create", std::to_string(StaticField::LEVEl_DONE_AVATAR())}});
+  if (AnalyticHandle* analytics = AnalyticHandle::ins) {
+    analytics->LogEvent("Create_done", "level_create", StaticField::LEVEl_DONE_AVATAR());
+  }
 }
 
 }  // namespace glimmora

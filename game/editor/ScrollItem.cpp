@@ -22,7 +22,7 @@
 #include "game/editor/PopUpBuyItem.h"
 #include "game/effects/TutorialHighlight.h"
 #include "game/services/AdsManager.h"
-#include "game/services/IAnalytics.h"
+#include "game/services/AnalyticHandle.h"
 
 namespace glimmora {
 
@@ -215,7 +215,7 @@ void ScrollItem::WatchVideoFor(ItemState& state) {
         Choose(state);
         state.isShowGem = false;
         if (DataItemBuy* bought = DataItemBuy::Instance()) bought->AddNewItem(typeItem, state.button->idItem);
-        IAnalytics::Main().LogEvent("Ads_reward", {{"ads_place", "Ads_buyitem"}});
+        if (AnalyticHandle* analytics = AnalyticHandle::ins) analytics->LogEvent("Ads_reward", "ads_place", "Ads_buyitem");
         if (popUpBuyItem) popUpBuyItem->CompleteWatchAds();
       },
       RewardFor::BuyItem);

@@ -11,7 +11,8 @@
 #include "game/core/GameManager.h"
 #include "game/core/RxManager.h"
 #include "game/home/DailyMissionItem.h"
-#include "game/services/IAnalytics.h"
+#include "game/home/DailyRewardManager.h"
+#include "game/services/AnalyticHandle.h"
 
 namespace glimmora {
 
@@ -79,7 +80,10 @@ void DailyMissionPanel::ClaimAll() {
   goal.received = true;
   missions->SaveData();
   missions->MISSION_COMPLETE_IN_DAY(SaturatingAdd(missions->MISSION_COMPLETE_IN_DAY(), 1));
-  IAnalytics::Main().LogEvent("Level_win", {{"claim_reward", std::to_string(missions->MISSION_COMPLETE_IN_DAY())}});
+  const DailyRewardManager* daily = DailyRewardManager::Instance();
+  if (AnalyticHandle* analytics = AnalyticHandle::ins) {
+    analytics->LogDaiLyMission(missions->MISSION_COMPLETE_IN_DAY(), daily ? daily->GetDayCurrent() : 0);
+  }
 }
 
 void DailyMissionPanel::CheckTime() {

@@ -25,12 +25,14 @@
 #include "game/home/DailyRewardManager.h"
 #include "game/home/DataUser.h"
 #include "game/home/TutorialPanel.h"
-#include "game/services/IAnalytics.h"
+#include "game/services/AnalyticHandle.h"
 
 namespace glimmora {
 namespace {
 
-void LogClick(const char* button) { IAnalytics::Main().LogEvent("UI_click", {{"button", button}}); }
+void LogClick(const char* button) {
+  if (AnalyticHandle* analytics = AnalyticHandle::ins) analytics->LogEvent("UI_click", "button", button);
+}
 
 // Wires `button` (when present) to log its click under `name` and run `action`.
 void OnTap(Button* button, const char* name, std::function<void()> action) {

@@ -11,7 +11,7 @@
 #include "game/home/DailyRewardManager.h"
 #include "game/home/TextLocalized.h"
 #include "game/services/AdsManager.h"
-#include "game/services/IAnalytics.h"
+#include "game/services/AnalyticHandle.h"
 
 namespace glimmora {
 namespace {
@@ -68,7 +68,8 @@ void ItemDay::OnClick() {
     if (!ads) return;
     ads->ShowVideo(
         [this] {
-          if (Grant()) IAnalytics::Main().LogEvent("Ads_reward", {{"ads_place", "Ads_7days"}});
+          if (!Grant()) return;
+          if (AnalyticHandle* analytics = AnalyticHandle::ins) analytics->LogEvent("Ads_reward", "ads_place", "Ads_7days");
         },
         RewardFor::DailyReward);
   } else if (status == DailyRewardStatus::current) {

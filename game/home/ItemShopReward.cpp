@@ -7,7 +7,7 @@
 #include "game/core/UIManager.h"
 #include "game/home/UnlockItemPanel.h"
 #include "game/services/AdsManager.h"
-#include "game/services/IAnalytics.h"
+#include "game/services/AnalyticHandle.h"
 
 namespace glimmora {
 
@@ -42,7 +42,7 @@ void ItemShopReward::Grant() {
   if (UnlockItemManager* unlocks = UnlockItemManager::Instance()) unlocks->UnlockNewItem(entries);
   if (onclick) onclick();
   ActiveButton(false);
-  IAnalytics::Main().LogEvent("Ads_reward", {{"ads_place", "Ads_fullset"}});
+  if (AnalyticHandle* analytics = AnalyticHandle::ins) analytics->LogEvent("Ads_reward", "ads_place", "Ads_fullset");
 }
 
 }  // namespace glimmora

@@ -13,7 +13,7 @@
 #include "game/core/UIManager.h"
 #include "game/home/ItemShopReward.h"
 #include "game/services/AdsManager.h"
-#include "game/services/IAnalytics.h"
+#include "game/services/AnalyticHandle.h"
 
 namespace glimmora {
 namespace {
@@ -42,7 +42,7 @@ void ShopPanel::OnCreate() {
             if (GameManager* game = GameManager::Instance()) {
               game->AnimGemClaim(buttonWatchGem->GetNode().WorldPosition(), StaticField::GemRewardAds);
             }
-            IAnalytics::Main().LogEvent("Ads_reward", {{"ads_place", "Ads_diamonds"}});
+            if (AnalyticHandle* analytics = AnalyticHandle::ins) analytics->LogEvent("Ads_reward", "ads_place", "Ads_diamonds");
           },
           RewardFor::EarnDiamond);
     });

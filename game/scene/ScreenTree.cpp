@@ -32,8 +32,10 @@
 #include "game/home/NoInternetPanel.h"
 #include "game/home/TutorialPanel.h"
 #include "game/services/AdsManager.h"
+#include "game/services/AnalyticHandle.h"
 #include "game/services/ConsentManager.h"
 #include "game/services/CrashReportHandle.h"
+#include "game/services/CrashReporter.h"
 #include "game/services/HouseVideoService.h"
 #include "game/services/MediationUtils.h"
 #include "game/services/PushMessagesHandle.h"
@@ -77,7 +79,8 @@ void BuildCanvas(Tree& tree, Vec2 screenPixels) {
 void BuildSdkServices(Node& managers) {
   Node& node = managers.CreateChild("SdkServiceManager");
   node.AddComponent<SdkServiceManager>();
-  node.CreateChild("CrashReportHandle").AddComponent<CrashReportHandle>();
+  node.CreateChild("AnalyticHandle").AddComponent<AnalyticHandle>();
+  node.CreateChild("CrashReportHandle").AddComponent<CrashReportHandle>().crashReporter = &CrashReporter::Main();
   node.CreateChild("PushMessagesHandle").AddComponent<PushMessagesHandle>();
   node.CreateChild("RemoteConfigHandle").AddComponent<RemoteConfigHandle>().switches = {
       {"RATING_GAME", [](bool on) {

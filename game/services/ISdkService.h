@@ -8,6 +8,7 @@ enum class DependencyStatus {
   Available,
   UnavailableHttp,        // the HTTP stack could not start
   UnavailableDataFolder,  // the persistent data folder cannot be written
+  UnavailableOther,       // any other reason; also what a handle holds before the check has run
 };
 
 const char* DependencyStatusName(DependencyStatus status);

@@ -8,12 +8,11 @@
 #include "game/core/UIManager.h"
 #include "game/services/AdsManager.h"
 #include "game/services/HouseVideoService.h"
-#include "game/services/IAnalytics.h"
+#include "game/services/AnalyticHandle.h"
+#include "game/services/AttributionTrackingEvent.h"
 
 namespace glimmora {
 namespace {
-
-void SendAttribution(const char* name) { IAnalytics::Main().SendAttributionEvent(name, EventParams::object()); }
 
 void LoadVideo() {
   if (HouseVideoService* service = HouseVideoService::Instance()) service->LoadRewardedVideo();
@@ -53,7 +52,7 @@ void MediationUtils::InitMediation() {
 
 void MediationUtils::ShowVideo(RewardFor reason) {
   rewardFor = reason;
-  SendAttribution("af_rewarded_ad_eligible");
+  AttributionTrackingEvent::SendEventShowReward();
   HouseVideoService* service = HouseVideoService::Instance();
   if (service && service->IsRewardedVideoAvailable()) {
     service->ShowRewardedVideo(std::string(RewardForName(reason)));
@@ -65,11 +64,11 @@ void MediationUtils::ShowVideo(RewardFor reason) {
 
 void MediationUtils::OnInitCompleted() { LoadVideo(); }
 
-void MediationUtils::OnVideoAvailable(const AdInfo&) { SendAttribution("af_rewarded_api_called"); }
+void MediationUtils::OnVideoAvailable(const AdInfo&) { AttributionTrackingEvent::SendEventLoadedReward(); }
 
 void MediationUtils::OnVideoUnavailable() { LoadVideo(); }
 
-void MediationUtils::OnVideoOpened(const AdInfo&) { SendAttribution("af_rewarded_ad_displayed"); }
+void MediationUtils::OnVideoOpened(const AdInfo&) { AttributionTrackingEvent::SendEventDisplayReward(); }
 
 void MediationUtils::OnVideoClosed(const AdInfo&) { LoadVideo(); }
 
@@ -81,8 +80,7 @@ void MediationUtils::OnVideoRewarded(const AdInfo& adInfo) {
 void MediationUtils::OnImpressionData(const AdInfo& adInfo) {
   if (!adInfo.revenue) return;
   const double revenue = *adInfo.revenue;
-  IAnalytics& analytics = IAnalytics::Main();
-  analytics.ReportAdRevenue({.networkLabel = kNetworkLabel,
+  AttributionTrackingEvent::ReportAdRevenue({.networkLabel = kNetworkLabel,
                              .networkType = kNetworkType,
                              .revenue = revenue,
                              .currency = kCurrency,
@@ -91,12 +89,13 @@ void MediationUtils::OnImpressionData(const AdInfo& adInfo) {
                                             {"ad_type", adInfo.adUnit},
                                             {"placement", adInfo.placement},
                                             {"ecpm_payload", adInfo.encryptedCPM}}});
-  analytics.LogEvent("ad_impression", {{"ad_platform", kNetworkLabel},
-                                       {"ad_source", adInfo.adNetwork},
-                                       {"ad_unit_name", adInfo.instanceName},
-                                       {"ad_format", adInfo.adUnit},
-                                       {"currency", kCurrency},
-                                       {"value", revenue}});
+  // Straight to the analytics service: the impression is not held back until analytics is ready.
+  AnalyticHandle::LogEventDirect("ad_impression", {{"ad_platform", kNetworkLabel},
+                                                   {"ad_source", adInfo.adNetwork},
+                                                   {"ad_unit_name", adInfo.instanceName},
+                                                   {"ad_format", adInfo.adUnit},
+                                                   {"currency", kCurrency},
+                                                   {"value", revenue}});
 }
 
 }  // namespace glimmora

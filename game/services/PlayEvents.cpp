@@ -4,26 +4,26 @@
 
 #include "engine/core/Math.h"
 #include "game/core/StaticField.h"
-#include "game/services/IAnalytics.h"
+#include "game/services/AnalyticHandle.h"
+#include "game/services/AttributionTrackingEvent.h"
 
 namespace glimmora {
 
 void PlayEvents::CountStart() {
   const int started = SaturatingAdd(StaticField::TIME_START_GAME_LEVEL(), 1);
   StaticField::TIME_START_GAME_LEVEL(started);
-  if (started <= kLoggedStarts) IAnalytics::Main().LogEvent("start_level_" + std::to_string(started), EventParams::object());
+  AnalyticHandle* analytics = AnalyticHandle::ins;
+  if (analytics && started <= kLoggedStarts) analytics->LogEvent("start_level_" + std::to_string(started));
 }
 
 void PlayEvents::CountComplete() {
   const int completed = SaturatingAdd(StaticField::COMPLETE_LEVEL(), 1);
   StaticField::COMPLETE_LEVEL(completed);
-  IAnalytics& analytics = IAnalytics::Main();
-  analytics.SendAttributionEvent("af_achieved_level", {{"level", std::to_string(completed)}});
-  if (completed <= kAttributedLevels) {
-    analytics.SendAttributionEvent("completed_level_" + std::to_string(completed), EventParams::object());
-  }
+  AttributionTrackingEvent::SendLevelAttributionEvent(completed);
+  if (completed <= kAttributedLevels) AttributionTrackingEvent::SendEventTimePlay(completed);
   const int started = StaticField::TIME_START_GAME_LEVEL();
-  if (started <= kLoggedStarts) analytics.LogEvent("win_level_" + std::to_string(started), EventParams::object());
+  AnalyticHandle* analytics = AnalyticHandle::ins;
+  if (analytics && started <= kLoggedStarts) analytics->LogEvent("win_level_" + std::to_string(started));
 }
 
 }  // namespace glimmora

@@ -27,6 +27,7 @@ const char* DependencyStatusName(DependencyStatus status) {
     case DependencyStatus::Available: return "Available";
     case DependencyStatus::UnavailableHttp: return "UnavailableHttp";
     case DependencyStatus::UnavailableDataFolder: return "UnavailableDataFolder";
+    case DependencyStatus::UnavailableOther: return "UnavailableOther";
   }
   return "Unknown";
 }

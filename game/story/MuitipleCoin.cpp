@@ -11,7 +11,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/RxManager.h"
 #include "game/services/AdsManager.h"
-#include "game/services/IAnalytics.h"
+#include "game/services/AnalyticHandle.h"
 
 namespace glimmora {
 
@@ -106,7 +106,7 @@ void MuitipleCoin::Accept() {
           game->DelayTime(kDoneDelay, [] { RxManager::DoneUnlockReward.Publish(true); });
         }
         CountLevelDiamonds();
-        IAnalytics::Main().LogEvent("Ads_reward", {{"ads_place", "Ads_reward"}});
+        if (AnalyticHandle* analytics = AnalyticHandle::ins) analytics->LogEvent("Ads_reward", "ads_place", "Ads_reward");
       },
       RewardFor::GetXReward);
 }

@@ -4,7 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiImage.h"
 #include "game/services/AdsManager.h"
-#include "game/services/IAnalytics.h"
+#include "game/services/AnalyticHandle.h"
 #include "game/story/BoxKey.h"
 #include "game/story/OpenChestController.h"
 #include "game/story/RewardController.h"
@@ -69,7 +69,7 @@ void OpenChestPanel::GetKeys() {
   if (!ads) return;
   ads->ShowVideo(
       [this] {
-        IAnalytics::Main().LogEvent("Ads_reward", {{"ads_place", "Ads_chest"}});
+        if (AnalyticHandle* analytics = AnalyticHandle::ins) analytics->LogEvent("Ads_reward", "ads_place", "Ads_chest");
         if (buttonGetKeys) buttonGetKeys->GetNode().SetActive(false);
         if (buttonNothanks) buttonNothanks->GetNode().SetActive(false);
         StopRoutine("nothanks");

@@ -19,7 +19,7 @@
 #include "game/effects/TutorialHighlight.h"
 #include "game/home/TextLocalized.h"
 #include "game/home/TutorialPanel.h"
-#include "game/services/IAnalytics.h"
+#include "game/services/AnalyticHandle.h"
 #include "game/services/PlayEvents.h"
 #include "game/story/ChapterLevelManager.h"
 #include "game/story/ChapterPanel.h"
@@ -101,8 +101,7 @@ void RewardPanel::RecordResult(int starWin) {
     records->SaveData();
   }
   PlayEvents::CountComplete();
-  IAnalytics::Main().LogEvent("Level_win", {{"level", std::to_string(StoryLevelManager::LevelStory())},
-                                            {"star", std::to_string(starWin)}});
+  if (AnalyticHandle* analytics = AnalyticHandle::ins) analytics->LogLevelWinStory(StoryLevelManager::LevelStory(), starWin);
 }
 
 void RewardPanel::OpenChest(int starWin) {

@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiText.h"
 #include "game/core/UIManager.h"
-#include "game/services/IAnalytics.h"
+#include "game/services/AnalyticHandle.h"
 #include "game/story/ChapterPanel.h"
 #include "game/story/StoryLevelManager.h"
 #include "game/story/StoryLevelPanel.h"
@@ -46,15 +46,15 @@ void Story::OnCreate() {
   if (buttonSkip) {
     buttonSkip->AddListener([this] {
       DoneStory();
-      IAnalytics::Main().LogEvent("Voice_Story",
-                                  {{"Voice_Story_Skip", std::to_string(StoryLevelManager::LevelStory())}});
+      if (AnalyticHandle* analytics = AnalyticHandle::ins) {
+        analytics->LogEvent("Voice_Story", "Voice_Story_Skip", StoryLevelManager::LevelStory());
+      }
     });
   }
 
   const int replay = SaturatingAdd(StoryLevelManager::ReplayLevel(), 1);
   StoryLevelManager::ReplayLevel(replay);
-  IAnalytics::Main().LogEvent("Level_start", {{"level", std::to_string(StoryLevelManager::LevelStory())},
-                                              {"replay", std::to_string(replay)}});
+  if (AnalyticHandle* analytics = AnalyticHandle::ins) analytics->LogLevelStartStory(StoryLevelManager::LevelStory(), replay);
   if (Visible()) OnShow();
 }
 

@@ -17,7 +17,7 @@
 #include "game/effects/VoiceTyping.h"
 #include "game/home/DataUser.h"
 #include "game/home/TextLocalized.h"
-#include "game/services/IAnalytics.h"
+#include "game/services/AnalyticHandle.h"
 #include "game/story/ChapterPanel.h"
 #include "game/story/StoryLevelManager.h"
 #include "game/story/StoryLevelPanel.h"
@@ -114,7 +114,9 @@ void TextController::OnPress() {
   Stop();
   ShowWhole(textRef, fullText, currentText);
   canSkip = true;
-  IAnalytics::Main().LogEvent("Voice_Character", {{"Voice_skip", std::to_string(StoryLevelManager::LevelStory())}});
+  if (AnalyticHandle* analytics = AnalyticHandle::ins) {
+    analytics->LogEvent("Voice_Character", "Voice_skip", StoryLevelManager::LevelStory());
+  }
 }
 
 void TextController::GetSkin() {

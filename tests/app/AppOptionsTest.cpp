@@ -16,7 +16,8 @@ TEST(AppOptions, ReadsEveryOption) {
   const std::optional<AppOptions> options =
       Parse({"--headless", "--data-dir", "d", "--system-language", "pt_BR", "--seed", "42", "--clock",
              "2024-03-01T09:30:00", "--script", "s.scenario", "--out", "o", "--dump-tree", "--dump-prefs", "--size",
-             "720x1280", "--network", "off", "--consent", "no", "--remote-config", "http://127.0.0.1:8/c"});
+             "720x1280", "--network", "off", "--consent", "no", "--remote-config", "http://127.0.0.1:8/c",
+             "--dump-analytics"});
   ASSERT_TRUE(options);
   EXPECT_TRUE(options->headless);
   EXPECT_EQ(options->dataDir, "d");
@@ -26,7 +27,7 @@ TEST(AppOptions, ReadsEveryOption) {
   EXPECT_EQ(FormatLocalTime(*options->clock), "2024-03-01T09:30:00");
   EXPECT_EQ(options->script, "s.scenario");
   EXPECT_EQ(options->outDir, "o");
-  EXPECT_TRUE(options->dumpTree && options->dumpPrefs);
+  EXPECT_TRUE(options->dumpTree && options->dumpPrefs && options->dumpAnalytics);
   EXPECT_EQ(options->size, (PixelSize{720, 1280}));
   EXPECT_EQ(options->network, false);
   EXPECT_EQ(options->consent, "no");

@@ -33,6 +33,7 @@ class TestHost : public ScenarioHost {
     return true;
   }
   bool LogContains(std::string_view text) const override { return text == "logged"; }
+  std::vector<std::string> AnalyticsEvents() override { return events; }
   std::string Restart(int line) override {
     restartLine = line;
     return "not in a test";
@@ -44,6 +45,7 @@ class TestHost : public ScenarioHost {
   AppShell shell{{.headless = true, .windowSize = kScreen}};
   FrameHost frames{tree, {.shell = &shell, .ui = &ui}};
   std::vector<std::string> screenshots;
+  std::vector<std::string> events;  // what AnalyticsEvents answers
   int restartLine = 0;
 };
 

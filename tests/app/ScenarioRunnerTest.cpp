@@ -92,6 +92,7 @@ TEST_F(Automation, ExpectationsReportWhatTheyFound) {
   prefs->SetInt("gems", 12);
   prefs->SetFloat("volume", 0.1f);
   prefs->SetString("name", "Ana Sofia");
+  host.events = {R"({"service":"analytics","name":"UI_click","params":{"button":"button_story"}})"};
 
   const struct {
     const char* script;
@@ -111,6 +112,14 @@ TEST_F(Automation, ExpectationsReportWhatTheyFound) {
       {"expect-log logged\n", ""},
       {"expect-log other\n", "scenario test.scenario:1: no log line so far contains \"other\""},
       {"type hello\n", "scenario test.scenario:1: no text field is focused to type into (tap one first)"},
+      {"expect-event {\"name\": \"UI_click\", \"params\": {\"button\": \"button_story\"}}\n", ""},
+      {"expect-event {\"name\": \"UI_click\", \"params\": {}}\n",
+       "scenario test.scenario:1: no queued event matches {\"name\": \"UI_click\", \"params\": {}} (of 1; the last: "
+       "{\"service\":\"analytics\",\"name\":\"UI_click\",\"params\":{\"button\":\"button_story\"}})"},
+      {"expect-no-event {\"service\": \"attribution\"}\n", ""},
+      {"expect-no-event {\"name\": \"UI_click\"}\n",
+       "scenario test.scenario:1: an event matches {\"name\": \"UI_click\"}: "
+       "{\"service\":\"analytics\",\"name\":\"UI_click\",\"params\":{\"button\":\"button_story\"}}"},
   };
   for (const auto& c : cases) EXPECT_EQ(Run(c.script), c.error) << c.script;
 }

@@ -70,6 +70,8 @@ TEST(ScenarioScript, BadLinesFailWithTheirNumberAndWhatIsWrong) {
       {"set-pref k float nan\n", "VALUE must be a number, not \"nan\""},
       {"screenshot ../escape\n", "screenshot: NAME must be a file name"},
       {"clock 2024-02-30T10:00:00\n", "the time must be an existing local time"},
+      {"expect-event {\"name\": \n", "expect-event: the event must be a JSON object"},
+      {"expect-no-event [1]\n", "expect-no-event: the event must be a JSON object"},
       {"\n\n\nrestart now\n", "scenario s.scenario:4: restart: unexpected \"now\""},
   };
   for (const auto& c : cases) {

@@ -146,7 +146,7 @@ TEST_F(BuyItem, AVideoGrantsThePieceOnlyOnceItHasPlayedToItsEnd) {
   WaitPopupClosed();
   EXPECT_FALSE(PopupOpen());
   int rewards = 0;
-  for (const LocalAnalytics::Event& event : analytics.Events()) {
+  for (const AnalyticsEvent& event : analytics.Events()) {
     if (event.name == "Ads_reward" && event.params == EventParams{{"ads_place", "Ads_buyitem"}}) ++rewards;
   }
   EXPECT_EQ(rewards, 1);

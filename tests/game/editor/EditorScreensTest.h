@@ -1,7 +1,7 @@
 #pragma once
 // The whole screen tree with what free creation needs around it: a temporary data folder for
 // the album's previews, a screen source for the save screen's camera (one plain colour), a
-// recording analytics sink and a network for the house videos. Helpers drive the editor as a
+// recording analytics queue and a network for the house videos. Helpers drive the editor as a
 // player does: open it, open a tab, tap a piece or a swatch, save.
 #include <string>
 #include <vector>
@@ -24,8 +24,8 @@
 #include "game/editor/SaveAvatarPanel.h"
 #include "game/editor/ScrollButtonColor.h"
 #include "game/editor/ScrollItem.h"
-#include "game/services/LocalAnalytics.h"
 #include "tests/game/scene/ScreensTest.h"
+#include "tests/testkit/AnalyticsRecorder.h"
 #include "tests/testkit/TempDir.h"
 
 namespace glimmora::testkit {
@@ -36,7 +36,6 @@ class EditorScreensTest : public ScreensTest {
 
   EditorScreensTest() {
     SetDataFolder(data.Path());
-    IAnalytics::SetMain(&analytics);
     SetNetworkReachableOverride(true);
     host.Attach({}, {.screen = [] {
       Image screen(540, 960);
@@ -51,7 +50,6 @@ class EditorScreensTest : public ScreensTest {
   }
   ~EditorScreensTest() override {
     WaitForBackgroundJobs();
-    IAnalytics::SetMain(nullptr);
     SetDataFolder({});
   }
 
@@ -167,7 +165,7 @@ class EditorScreensTest : public ScreensTest {
   }
 
   TempDir data;
-  LocalAnalytics analytics;
+  AnalyticsRecorder analytics;
 };
 
 }  // namespace glimmora::testkit

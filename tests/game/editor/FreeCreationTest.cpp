@@ -1,11 +1,13 @@
 // Free creation from start to album: reopening a saved outfit, the save screen's turn button,
 // and the saved entry with its turn on the home avatar.
+#include <string>
 #include <vector>
 
 #include "engine/io/Json.h"
 #include "game/album/AlbumManager.h"
 #include "game/avatar/CharacterHome.h"
 #include "game/avatar/CharacterSaveAvatar.h"
+#include "game/core/StaticField.h"
 #include "game/home/HomePanel.h"
 #include "tests/game/editor/EditorScreensTest.h"
 
@@ -79,6 +81,44 @@ TEST_F(FreeCreation, TurningTwiceFacesFrontAndASaveAfterOneTurnKeepsItEverywhere
   const JsonResult<DataItemAlbum> stored = FromJson<DataItemAlbum>(prefs->GetString(CharacterHome::KEY_DATA_ITEM_CHARACTER_HOME));
   ASSERT_TRUE(stored);
   EXPECT_EQ(stored.Value().rotate, 180);
+}
+
+
+// The events of one whole creation, as "name params" lines in the order they were sent (the
+// house video's own reports left out).
+class FreeCreationEvents : public FreeCreation {
+ protected:
+  std::vector<std::string> EventsOfOneCreation() {
+    CreateAvatarWithHair(2);
+    std::vector<std::string> lines;
+    for (const AnalyticsEvent& event : analytics.Events()) {
+      if (!event.name.starts_with("af_rewarded_")) lines.push_back(event.name + " " + event.params.dump());
+    }
+    return lines;
+  }
+};
+
+TEST_F(FreeCreationEvents, TheFirstCreationCountsEveryNumberedEvent) {
+  EXPECT_EQ(EventsOfOneCreation(), (std::vector<std::string>{
+                                       R"(start_level_1 {})",
+                                       R"(Create_play {"level_create":"1"})",
+                                       R"(af_achieved_level {"level":"1"})",
+                                       R"(completed_level_1 {})",
+                                       R"(win_level_1 {})",
+                                       R"(Create_done {"level_create":"1"})",
+                                   }));
+}
+
+TEST_F(FreeCreationEvents, PastTheCapsTheNumberedEventsStopButTheOthersGoOn) {
+  StaticField::TIME_START_GAME_LEVEL(100);  // this is the 101st start
+  StaticField::COMPLETE_LEVEL(20);          // and the 21st completed level
+  EXPECT_EQ(EventsOfOneCreation(), (std::vector<std::string>{
+                                       R"(Create_play {"level_create":"1"})",
+                                       R"(af_achieved_level {"level":"21"})",
+                                       R"(Create_done {"level_create":"1"})",
+                                   }));
+  EXPECT_EQ(StaticField::TIME_START_GAME_LEVEL(), 101);
+  EXPECT_EQ(StaticField::COMPLETE_LEVEL(), 21);
 }
 
 }  // namespace

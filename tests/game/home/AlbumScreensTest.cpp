@@ -118,7 +118,7 @@ TEST_F(AlbumScreens, EachOpeningOfATileCountsInApplyAlbum) {
   }
   EXPECT_EQ(prefs->GetInt(AlbumPanel::kApplyAlbumKey, 0), 3);
   std::vector<std::string> counts;
-  for (const LocalAnalytics::Event& event : analytics.Events()) {
+  for (const AnalyticsEvent& event : analytics.Events()) {
     if (event.name == "Album_apply") counts.push_back(event.params.value("Album_apply", ""));
   }
   EXPECT_EQ(counts, (std::vector<std::string>{"1", "2", "3"}));

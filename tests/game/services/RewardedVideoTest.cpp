@@ -4,21 +4,23 @@
 #include <vector>
 
 #include "engine/platform/AppLifecycle.h"
+#include "game/services/AttributionTrackingEvent.h"
 #include "game/services/RewardFor.h"
 
 namespace glimmora {
 namespace {
 
-using Service = LocalAnalytics::Service;
+using Service = AnalyticsService;
 
 class RewardedVideo : public testkit::RewardedVideoTest {
  protected:
-  const LocalAnalytics::Event& LastRevenue() {
-    for (auto it = analytics.Events().rbegin(); it != analytics.Events().rend(); ++it) {
-      if (it->service == Service::AdRevenue) return *it;
+  AnalyticsEvent LastRevenue() {
+    const std::vector<AnalyticsEvent> events = analytics.Events();
+    for (auto it = events.rbegin(); it != events.rend(); ++it) {
+      if (it->name == AttributionTrackingEvent::kAdRevenueEvent) return *it;
     }
     ADD_FAILURE() << "no revenue report";
-    return analytics.Events().front();
+    return {};
   }
 };
 
@@ -115,11 +117,10 @@ TEST_F(RewardedVideo, ReportsCarryTheImpressionData) {
   Ads().ShowVideo(nullptr, RewardFor::FullSet);
   driver.Frames(1);
   EXPECT_EQ(Names(Service::Attribution), (std::vector<std::string>{"af_rewarded_api_called", "af_rewarded_ad_eligible",
-                                                                   "af_rewarded_ad_displayed"}));
+                                                                   "af_rewarded_ad_displayed", "ad_revenue"}));
 
-  ASSERT_EQ(Names(Service::AdRevenue), std::vector<std::string>{MediationUtils::kNetworkLabel});
-  EXPECT_EQ(LastRevenue().params, EventParams::parse(R"({"network_type": "house", "revenue": 0.0, "currency": "USD",
-      "country": "ZZ", "ad_unit": "house_outfits", "ad_type": "rewarded_video", "placement": "FullSet",
+  EXPECT_EQ(LastRevenue().params, EventParams::parse(R"({"network_label": "glimmora_house", "network_type": "house",
+      "revenue": 0.0, "currency": "USD", "country": "ZZ", "ad_unit": "house_outfits", "ad_type": "rewarded_video", "placement": "FullSet",
       "ecpm_payload": ""})"));
   // The analytics event: the six parameters, in their order.
   ASSERT_EQ(Names(Service::Analytics), std::vector<std::string>{"ad_impression"});

@@ -1,7 +1,7 @@
 #pragma once
 // The rewarded-video path on a small screen tree: the video service, the adapter and the ads
 // manager, and a canvas with the navigator, the notice and the house video player, with the
-// baked art, the localized texts and a recording analytics sink. The network is reported up
+// baked art, the localized texts and a recording analytics queue. The network is reported up
 // unless a test says not.
 #include <gtest/gtest.h>
 
@@ -23,8 +23,8 @@
 #include "game/services/AdsManager.h"
 #include "game/services/HouseVideoPanel.h"
 #include "game/services/HouseVideoService.h"
-#include "game/services/LocalAnalytics.h"
 #include "game/services/MediationUtils.h"
+#include "tests/testkit/AnalyticsRecorder.h"
 #include "tests/testkit/GameTest.h"
 
 namespace glimmora::testkit {
@@ -34,7 +34,6 @@ class RewardedVideoTest : public GameTest {
   RewardedVideoTest() {
     host.Attach({.ui = &ui}, {.assets = &assets});
     Localization::Main().LoadTables(assets);  // as the game manager does when the game starts
-    IAnalytics::SetMain(&analytics);
     SetNetworkReachableOverride(true);
     Tree::BuildScope building(*tree);
     Node& managers = tree->CreateNode("Managers");
@@ -51,7 +50,6 @@ class RewardedVideoTest : public GameTest {
   ~RewardedVideoTest() override {
     tree.reset();  // the managers' last hooks still see the assets and the analytics
     SetNetworkReachableOverride(std::nullopt);
-    IAnalytics::SetMain(nullptr);
   }
 
   AdsManager& Ads() { return *AdsManager::Instance(); }
@@ -74,9 +72,9 @@ class RewardedVideoTest : public GameTest {
   bool NoticeShows(const char* text) { return Notice().Visible() && Notice().text->text == text; }
 
   // The names of the recorded events of `service`, oldest first.
-  std::vector<std::string> Names(LocalAnalytics::Service service) {
+  std::vector<std::string> Names(AnalyticsService service) {
     std::vector<std::string> names;
-    for (const LocalAnalytics::Event& event : analytics.Events()) {
+    for (const AnalyticsEvent& event : analytics.Events()) {
       if (event.service == service) names.push_back(event.name);
     }
     return names;
@@ -85,7 +83,7 @@ class RewardedVideoTest : public GameTest {
   // The baked art first, then the authored content, as the game looks them up.
   AssetLoader assets{{GLIMMORA_TEST_BAKED_DIR, GLIMMORA_TEST_CONTENT_DIR}};
   LogCapture log;  // before the tree is built, so every line is seen
-  LocalAnalytics analytics;
+  AnalyticsRecorder analytics;
   UiSystem ui{*tree, {540, 960}};
   HouseVideoPanel* player = nullptr;
 };

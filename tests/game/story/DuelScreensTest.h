@@ -108,7 +108,7 @@ class DuelScreensTest : public EditorScreensTest {
   }
   int CountEvents(const std::string& name) {
     int n = 0;
-    for (const LocalAnalytics::Event& event : analytics.Events()) n += event.name == name;
+    for (const AnalyticsEvent& event : analytics.Events()) n += event.name == name;
     return n;
   }
 };

@@ -6,8 +6,6 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/avatar/DataGem.h"
-#include "game/services/IAnalytics.h"
-#include "game/services/LocalAnalytics.h"
 #include "game/story/ChapterLevel.h"
 #include "game/story/ChapterLevelManager.h"
 #include "game/story/ChapterPanel.h"
@@ -18,6 +16,7 @@
 #include "game/story/StoryLevelPanel.h"
 #include "game/story/TextController.h"
 #include "tests/game/scene/ScreensTest.h"
+#include "tests/testkit/AnalyticsRecorder.h"
 
 namespace glimmora {
 namespace {
@@ -25,11 +24,9 @@ namespace {
 class StoryScreens : public testkit::ScreensTest {
  protected:
   StoryScreens() {
-    IAnalytics::SetMain(&analytics);
     FinishLoading();
   }
   ~StoryScreens() override {
-    IAnalytics::SetMain(nullptr);
     ChapterPanel::levelChapter = 1;
     StoryLevelPanel::levelStory = 1;
   }
@@ -52,7 +49,7 @@ class StoryScreens : public testkit::ScreensTest {
   // A press on the scene, away from every button.
   void PressScene(Story& story) { Tap(*story.GetNode().FindChild("tapArea")); }
 
-  LocalAnalytics analytics;
+  testkit::AnalyticsRecorder analytics;
 };
 
 TEST_F(StoryScreens, ATapCompletesALineTheNextGoesOnAndSkipStartsTheDuel) {
