@@ -16,3 +16,7 @@ if(GLIMMORA_SANITIZE)
     -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   target_link_options(glimmora_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(GLIMMORA_FUZZ)
+  # Coverage for the fuzzer in all of our code; the fuzz targets link the fuzzer itself.
+  target_compile_options(glimmora_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()
