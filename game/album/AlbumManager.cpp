@@ -167,7 +167,17 @@ Routine AlbumManager::WritePreview(int index, Image picture) {
   co_await writing;  // a failed write has logged why
 }
 
-void AlbumManager::LoadImage(UiImage& _image, int _index) { StartRoutine(LoadSprite(_image.GetNode().Id(), _index)); }
+void AlbumManager::OnShow() {
+  for (const PendingLoad& load : std::exchange(loadsBeforeShown, {})) StartRoutine(LoadSprite(load.image, load.index));
+}
+
+void AlbumManager::LoadImage(UiImage& _image, int _index) {
+  if (!Visible()) {
+    loadsBeforeShown.push_back({_image.GetNode().Id(), _index});
+    return;
+  }
+  StartRoutine(LoadSprite(_image.GetNode().Id(), _index));
+}
 
 Routine AlbumManager::LoadSprite(NodeId _image, int _index) {
   // A preview still on its way to the disk is read once it has landed.
