@@ -31,6 +31,9 @@ class AlbumManager : public SingletonDontDestroy<AlbumManager> {
   // later unreadable text that differs goes under the same key + "_2", "_3", ...
   static constexpr const char* KEY_SAVE_DATA_ALBUM_UNREADABLE = "KEY_SAVE_DATA_ALBUM_UNREADABLE";
   static constexpr const char* kNewAvatarName = "New Avatar";
+  // The most characters an entry's name holds (the rename field's limit); a longer stored name
+  // is cut to it when the album is read.
+  static constexpr int kNameLimit = 20;
 
   using PendingRead = AsyncResult<std::optional<std::vector<std::uint8_t>>>;
 

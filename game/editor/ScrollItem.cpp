@@ -205,11 +205,11 @@ void ScrollItem::PutBackHighlighted() {
 
 Routine ScrollItem::FadeEffectSpawn(bool hasNone) {
   if (hasNone && _itemNone) {
-    co_await WaitSeconds(timeDelayEffect);
+    co_await WaitSeconds{timeDelayEffect};
     if (_itemNone) _itemNone->AnimSpawn();
   }
   for (std::size_t k = 0; k < ItemsInLayout.size(); ++k) {
-    co_await WaitSeconds(timeDelayEffect);
+    co_await WaitSeconds{timeDelayEffect};
     ItemsInLayout[k]->AnimSpawn();
   }
 }

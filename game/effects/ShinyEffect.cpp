@@ -40,7 +40,7 @@ Routine ShinyEffect::Sweep() {
     if (auto* rect = streak.GetComponent<RectTransform>()) rect->ApplyLayout();
     streak.localPosition.x = -offset;
     image->color.a = kLowOpacity;
-    co_await WaitSeconds(kWaitBefore);
+    co_await WaitSeconds{kWaitBefore};
 
     const Vec3 end{offset, streak.localPosition.y, streak.localPosition.z};
     auto getOpacity = [image] { return image->color.a; };
@@ -50,7 +50,7 @@ Routine ShinyEffect::Sweep() {
                 .Join(TweenValue<float>(streak, getOpacity, setOpacity, kHighOpacity, kCrossing / 2))
                 .Join(TweenValue<float>(streak, getOpacity, setOpacity, kLowOpacity, kCrossing / 2)
                           .SetDelay(kCrossing / 2));
-    co_await WaitSeconds(kWaitAfter);
+    co_await WaitSeconds{kWaitAfter};
   }
 }
 

@@ -30,7 +30,7 @@ Routine SpringEffectOption::Kick() {
       currentPos = kKick;
       co_await WaitEndOfFrame();
     }
-    co_await WaitSeconds(kPause);
+    co_await WaitSeconds{kPause};
   }
 }
 
