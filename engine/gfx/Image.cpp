@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
+#include <vector>
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
@@ -24,9 +26,47 @@ Image Image::Crop(int x, int y, int w, int h) const {
   return out;
 }
 
+namespace {
+
+// Pictures wider or taller than this are refused before decoding: a small damaged or hostile
+// file can claim a size whose pixels would take gigabytes. The game's largest is 1100 px.
+constexpr int kMaxPictureSide = 8192;
+
+std::uint32_t ReadBigEndian32(const std::uint8_t* at) {
+  return (std::uint32_t{at[0]} << 24) | (std::uint32_t{at[1]} << 16) | (std::uint32_t{at[2]} << 8) | at[3];
+}
+
+// The PNG without its empty IDAT chunks, or none when it has none. They hold no pixels, and the
+// decoder copies an empty first one from a null buffer (undefined behaviour).
+std::optional<std::vector<std::uint8_t>> WithoutEmptyImageData(std::span<const std::uint8_t> png) {
+  constexpr std::size_t kSignature = 8, kChunkFrame = 12;  // length, type, (data), CRC
+  std::optional<std::vector<std::uint8_t>> kept;
+  std::size_t at = kSignature;
+  while (at + kChunkFrame <= png.size()) {
+    const std::size_t length = ReadBigEndian32(png.data() + at);
+    if (length > png.size() - at - kChunkFrame) break;  // a cut-off chunk: the decoder refuses it
+    const bool emptyImageData = length == 0 && std::memcmp(png.data() + at + 4, "IDAT", 4) == 0;
+    if (emptyImageData && !kept) kept.emplace(png.begin(), png.begin() + static_cast<std::ptrdiff_t>(at));
+    if (kept && !emptyImageData) kept->insert(kept->end(), png.begin() + static_cast<std::ptrdiff_t>(at),
+                                              png.begin() + static_cast<std::ptrdiff_t>(at + kChunkFrame + length));
+    at += kChunkFrame + length;
+  }
+  if (kept) kept->insert(kept->end(), png.begin() + static_cast<std::ptrdiff_t>(at), png.end());
+  return kept;
+}
+
+}  // namespace
+
 std::optional<Image> DecodePng(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return std::nullopt;
+  const std::optional<std::vector<std::uint8_t>> cleaned = WithoutEmptyImageData(bytes);
+  if (cleaned) bytes = *cleaned;
   int w = 0, h = 0, channels = 0;
-  stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
+  const int size = static_cast<int>(bytes.size());
+  if (!stbi_info_from_memory(bytes.data(), size, &w, &h, &channels) || w > kMaxPictureSide || h > kMaxPictureSide) {
+    return std::nullopt;
+  }
+  stbi_uc* data = stbi_load_from_memory(bytes.data(), size, &w, &h, &channels, 4);
   if (!data) return std::nullopt;
   Image image(w, h);
   const std::size_t count = static_cast<std::size_t>(w) * h;

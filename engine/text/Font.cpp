@@ -65,7 +65,9 @@ bool Font::Open() {
     // Shaping runs at one pixel per font unit, so positions are exact and independent of the
     // size a text is later drawn at; rasterising uses a second size object.
     const FT_UShort unitsPerEm = face->units_per_EM ? face->units_per_EM : 1000;
-    if (FT_Set_Pixel_Sizes(face, 0, unitsPerEm) != 0 || FT_New_Size(face, &rasterSize) != 0) {
+    const bool sized = FT_IS_SCALABLE(face) ? FT_Set_Pixel_Sizes(face, 0, unitsPerEm) == 0 && FT_New_Size(face, &rasterSize) == 0
+                                            : OpenBitmapSizes();
+    if (!sized) {
       Log::Error("text: font '" + info.id + "' is not scalable; using the next face");
       FT_Done_Face(face);
       face = nullptr;
@@ -86,6 +88,54 @@ bool Font::Open() {
   return false;
 }
 
+bool Font::OpenBitmapSizes() {
+  if (face->num_fixed_sizes <= 0) return false;
+  int largest = 0;
+  for (int i = 1; i < face->num_fixed_sizes; ++i) {
+    if (face->available_sizes[i].y_ppem > face->available_sizes[largest].y_ppem) largest = i;
+  }
+  if (FT_Select_Size(face, largest) != 0) return false;
+  strikePx = static_cast<float>(face->available_sizes[largest].y_ppem) / 64.0f;
+  rasterSize = face->size;  // one size serves shaping and rasterising
+  return strikePx > 0;
+}
+
+bool Font::RasterizeColour(std::uint32_t glyph, float sizePx, GlyphBitmap& out) {
+  if (FT_Load_Glyph(face, glyph, FT_LOAD_COLOR) != 0 || face->glyph->format != FT_GLYPH_FORMAT_BITMAP ||
+      face->glyph->bitmap.pixel_mode != FT_PIXEL_MODE_BGRA) {
+    return false;
+  }
+  const FT_Bitmap& bitmap = face->glyph->bitmap;
+  const float scale = sizePx / strikePx;
+  out.colour = true;
+  out.width = std::max(1, static_cast<int>(std::lround(bitmap.width * scale)));
+  out.height = std::max(1, static_cast<int>(std::lround(bitmap.rows * scale)));
+  out.left = static_cast<int>(std::lround(face->glyph->bitmap_left * scale));
+  out.top = static_cast<int>(std::lround(face->glyph->bitmap_top * scale));
+  out.coverage.assign(static_cast<std::size_t>(out.width) * out.height * 4, 0);
+  // Each target pixel averages the strike's pixels under it (premultiplied BGRA to RGBA).
+  for (int y = 0; y < out.height; ++y) {
+    const int y0 = static_cast<int>(y / scale), y1 = std::max(y0 + 1, static_cast<int>((y + 1) / scale));
+    for (int x = 0; x < out.width; ++x) {
+      const int x0 = static_cast<int>(x / scale), x1 = std::max(x0 + 1, static_cast<int>((x + 1) / scale));
+      unsigned sum[4] = {0, 0, 0, 0}, count = 0;
+      for (int sy = y0; sy < std::min(y1, static_cast<int>(bitmap.rows)); ++sy) {
+        for (int sx = x0; sx < std::min(x1, static_cast<int>(bitmap.width)); ++sx) {
+          const unsigned char* bgra = bitmap.buffer + static_cast<std::ptrdiff_t>(sy) * bitmap.pitch + sx * 4;
+          sum[0] += bgra[2];
+          sum[1] += bgra[1];
+          sum[2] += bgra[0];
+          sum[3] += bgra[3];
+          ++count;
+        }
+      }
+      std::uint8_t* pixel = out.coverage.data() + (static_cast<std::size_t>(y) * out.width + x) * 4;
+      for (int c = 0; c < 4 && count > 0; ++c) pixel[c] = static_cast<std::uint8_t>(sum[c] / count);
+    }
+  }
+  return true;
+}
+
 bool Font::Serves(std::string_view scriptTag, std::string_view language) const {
   if (std::find(info.scripts.begin(), info.scripts.end(), scriptTag) == info.scripts.end()) return false;
   if (info.languages.empty()) return true;
@@ -102,6 +152,8 @@ hb_font_t* Font::ShapingFont() {
 
 bool Font::Rasterize(std::uint32_t glyph, float sizePx, float outlinePx, float dilatePx, GlyphBitmap& out) {
   FT_Activate_Size(rasterSize);
+  out.colour = false;
+  if (strikePx > 0) return outlinePx <= 0 && RasterizeColour(glyph, sizePx, out);
   const long size26 = To26Dot6(sizePx);
   if (size26 != rasterSize26) {
     if (FT_Set_Char_Size(face, 0, size26, 72, 72) != 0) return false;
