@@ -36,30 +36,32 @@ std::uint32_t ReadBigEndian32(const std::uint8_t* at) {
   return (std::uint32_t{at[0]} << 24) | (std::uint32_t{at[1]} << 16) | (std::uint32_t{at[2]} << 8) | at[3];
 }
 
-// The PNG without its empty IDAT chunks, or none when it has none. They hold no pixels, and the
-// decoder copies an empty first one from a null buffer (undefined behaviour).
-std::optional<std::vector<std::uint8_t>> WithoutEmptyImageData(std::span<const std::uint8_t> png) {
+// Walks the chunks of a PNG. False when a chunk claims more bytes than the file holds: the
+// decoder would first reserve what it claims (up to 4 GB) for a file of a few bytes. When the
+// file has empty IDAT chunks, `withoutEmpty` receives it without them: they hold no pixels, and
+// the decoder copies an empty first one from a null buffer (undefined behaviour).
+bool CheckChunks(std::span<const std::uint8_t> png, std::optional<std::vector<std::uint8_t>>& withoutEmpty) {
   constexpr std::size_t kSignature = 8, kChunkFrame = 12;  // length, type, (data), CRC
-  std::optional<std::vector<std::uint8_t>> kept;
   std::size_t at = kSignature;
   while (at + kChunkFrame <= png.size()) {
     const std::size_t length = ReadBigEndian32(png.data() + at);
-    if (length > png.size() - at - kChunkFrame) break;  // a cut-off chunk: the decoder refuses it
+    if (length > png.size() - at - kChunkFrame) return false;
     const bool emptyImageData = length == 0 && std::memcmp(png.data() + at + 4, "IDAT", 4) == 0;
-    if (emptyImageData && !kept) kept.emplace(png.begin(), png.begin() + static_cast<std::ptrdiff_t>(at));
-    if (kept && !emptyImageData) kept->insert(kept->end(), png.begin() + static_cast<std::ptrdiff_t>(at),
-                                              png.begin() + static_cast<std::ptrdiff_t>(at + kChunkFrame + length));
+    const auto chunk = png.begin() + static_cast<std::ptrdiff_t>(at);
+    if (emptyImageData && !withoutEmpty) withoutEmpty.emplace(png.begin(), chunk);
+    if (withoutEmpty && !emptyImageData) withoutEmpty->insert(withoutEmpty->end(), chunk, chunk + static_cast<std::ptrdiff_t>(kChunkFrame + length));
     at += kChunkFrame + length;
   }
-  if (kept) kept->insert(kept->end(), png.begin() + static_cast<std::ptrdiff_t>(at), png.end());
-  return kept;
+  if (withoutEmpty) withoutEmpty->insert(withoutEmpty->end(), png.begin() + static_cast<std::ptrdiff_t>(at), png.end());
+  return true;
 }
 
 }  // namespace
 
 std::optional<Image> DecodePng(std::span<const std::uint8_t> bytes) {
   if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return std::nullopt;
-  const std::optional<std::vector<std::uint8_t>> cleaned = WithoutEmptyImageData(bytes);
+  std::optional<std::vector<std::uint8_t>> cleaned;
+  if (!CheckChunks(bytes, cleaned)) return std::nullopt;
   if (cleaned) bytes = *cleaned;
   int w = 0, h = 0, channels = 0;
   const int size = static_cast<int>(bytes.size());

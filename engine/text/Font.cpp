@@ -78,10 +78,18 @@ bool Font::Open() {
     int scaleX = 0, scaleY = 0;
     hb_font_get_scale(hbFont, &scaleX, &scaleY);
     shapingScale = scaleX > 0 ? static_cast<float>(scaleX) : 1.0f;
-    const float em = unitsPerEm;
-    metrics.ascender = face->ascender / em;
-    metrics.descender = -face->descender / em;
-    metrics.lineHeight = std::max(face->height / em, metrics.ascender + metrics.descender);
+    if (strikePx > 0) {
+      // A bitmap face states its metrics for its strike, in 1/64 px.
+      const float em = strikePx * 64;
+      metrics.ascender = static_cast<float>(face->size->metrics.ascender) / em;
+      metrics.descender = -static_cast<float>(face->size->metrics.descender) / em;
+      metrics.lineHeight = std::max(static_cast<float>(face->size->metrics.height) / em, metrics.ascender + metrics.descender);
+    } else {
+      const float em = unitsPerEm;
+      metrics.ascender = face->ascender / em;
+      metrics.descender = -face->descender / em;
+      metrics.lineHeight = std::max(face->height / em, metrics.ascender + metrics.descender);
+    }
     return true;
   }
   Log::Error("text: font '" + info.id + "' (" + info.file + ") not found in " + looked + "; using the next face");

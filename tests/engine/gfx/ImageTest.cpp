@@ -47,6 +47,13 @@ TEST(Image, DamagedPngsDecodeSafelyOrAreRefused) {
   std::copy(std::begin(side), std::end(side), huge.begin() + 16);
   std::copy(std::begin(side), std::end(side), huge.begin() + 20);
   EXPECT_FALSE(DecodePng(huge));
+
+  // An IDAT chunk claiming 2 GB in a file of a few hundred bytes is refused before the decoder
+  // reserves what it claims.
+  std::vector<std::uint8_t> overlong = png;
+  const std::uint8_t claimed[4] = {0x80, 0x00, 0x00, 0x00};
+  std::copy(std::begin(claimed), std::end(claimed), overlong.begin() + (firstData - png.begin()));
+  EXPECT_FALSE(DecodePng(overlong));
 }
 
 }  // namespace glimmora
