@@ -42,15 +42,19 @@ std::uint32_t ReadBigEndian32(const std::uint8_t* at) {
 // the decoder copies an empty first one from a null buffer (undefined behaviour).
 bool CheckChunks(std::span<const std::uint8_t> png, std::optional<std::vector<std::uint8_t>>& withoutEmpty) {
   constexpr std::size_t kSignature = 8, kChunkFrame = 12;  // length, type, (data), CRC
+  if (png.size() < kSignature) return true;  // no PNG at all: the decoder refuses it
   std::size_t at = kSignature;
-  while (at + kChunkFrame <= png.size()) {
+  constexpr std::size_t kChunkHeader = 8;  // length and type: the decoder reads on from these
+  while (png.size() - at >= kChunkHeader) {
     const std::size_t length = ReadBigEndian32(png.data() + at);
-    if (length > png.size() - at - kChunkFrame) return false;
+    if (png.size() - at < kChunkFrame || length > png.size() - at - kChunkFrame) return false;
     const bool emptyImageData = length == 0 && std::memcmp(png.data() + at + 4, "IDAT", 4) == 0;
+    const bool end = std::memcmp(png.data() + at + 4, "IEND", 4) == 0;  // the decoder reads no further
     const auto chunk = png.begin() + static_cast<std::ptrdiff_t>(at);
     if (emptyImageData && !withoutEmpty) withoutEmpty.emplace(png.begin(), chunk);
     if (withoutEmpty && !emptyImageData) withoutEmpty->insert(withoutEmpty->end(), chunk, chunk + static_cast<std::ptrdiff_t>(kChunkFrame + length));
     at += kChunkFrame + length;
+    if (end) break;
   }
   if (withoutEmpty) withoutEmpty->insert(withoutEmpty->end(), png.begin() + static_cast<std::ptrdiff_t>(at), png.end());
   return true;

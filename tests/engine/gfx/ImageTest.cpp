@@ -54,6 +54,15 @@ TEST(Image, DamagedPngsDecodeSafelyOrAreRefused) {
   const std::uint8_t claimed[4] = {0x80, 0x00, 0x00, 0x00};
   std::copy(std::begin(claimed), std::end(claimed), overlong.begin() + (firstData - png.begin()));
   EXPECT_FALSE(DecodePng(overlong));
+  // The same claim in a chunk header cut off at the end of the file.
+  std::vector<std::uint8_t> cutOff = png;
+  const std::uint8_t header[8] = {0x80, 0x00, 0x00, 0x00, 'I', 'D', 'A', 'T'};
+  cutOff.insert(cutOff.end() - 12, std::begin(header), std::end(header));  // before IEND
+  EXPECT_FALSE(DecodePng(cutOff));
+  // Past the end chunk nothing is read: bytes there change nothing.
+  std::vector<std::uint8_t> trailing = png;
+  trailing.insert(trailing.end(), std::begin(header), std::end(header));
+  EXPECT_TRUE(DecodePng(trailing));
 }
 
 }  // namespace glimmora
