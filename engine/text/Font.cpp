@@ -78,6 +78,9 @@ bool Font::Open() {
     int scaleX = 0, scaleY = 0;
     hb_font_get_scale(hbFont, &scaleX, &scaleY);
     shapingScale = scaleX > 0 ? static_cast<float>(scaleX) : 1.0f;
+    // A bitmap face may state no units per em: HarfBuzz then gives advances in 1/64 px of the
+    // strike.
+    if (strikePx > 0 && face->units_per_EM == 0) shapingScale = strikePx * 64;
     if (strikePx > 0) {
       // A bitmap face states its metrics for its strike, in 1/64 px.
       const float em = strikePx * 64;

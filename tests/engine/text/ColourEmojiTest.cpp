@@ -19,6 +19,7 @@ TEST_F(ColourEmoji, AFamilyIsOneColouredGlyphAsWideAsALetterOrTwo) {
   EXPECT_TRUE(family.colour) << "drawn in its own colours";
   EXPECT_FALSE(layout->quads[0].colour);
   EXPECT_GT(layout->quads[2].min.x, family.max.x - 2) << "b follows the emoji";
+  EXPECT_LT(layout->quads[2].min.x, family.max.x + 12) << "the emoji advances about its own width";
   EXPECT_LT(layout->size.y, 80) << "the emoji font's line is as tall as a letter's, give or take";
 
   // A smiling face is drawn in colour: some pixel of it is neither white nor grey coverage.
