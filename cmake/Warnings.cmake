@@ -22,3 +22,9 @@ if(EMSCRIPTEN)
   target_compile_options(glimmora_options INTERFACE -Wno-deprecated-experimental-coroutine -fexceptions)
   target_link_options(glimmora_options INTERFACE -fexceptions)
 endif()
+if(GLIMMORA_FUZZ)
+  # Coverage for the fuzzer in all of our code; the fuzz targets link the fuzzer itself. Clang 14
+  # cannot emit UBSan's function-type check together with the coverage counters in coroutines
+  # ("Cannot represent a difference across sections"), so that one check is left out here.
+  target_compile_options(glimmora_options INTERFACE -fsanitize=fuzzer-no-link -fno-sanitize=function)
+endif()

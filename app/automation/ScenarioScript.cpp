@@ -2,12 +2,16 @@
 
 #include <array>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/NumberText.h"
 #include "engine/io/Files.h"
+#include "engine/platform/Keyboard.h"
 #include "engine/platform/WallClock.h"
 
 namespace glimmora {
@@ -42,6 +46,12 @@ constexpr std::array<CommandSpec, 20> kCommands{{
     {"clock", ScenarioVerb::Clock, "clock YYYY-MM-DDTHH:MM:SS"},
     {"restart", ScenarioVerb::Restart, "restart"},
 }};
+
+// A scenario is a short text; anything larger is not one (a device, a picture, a log).
+constexpr std::size_t kMaxScenarioBytes = 1 << 20;
+// The longest stretch of game one command may run: ten minutes, in seconds and in frames.
+constexpr double kMaxSeconds = 600;
+constexpr int kMaxFrames = 36000;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
@@ -129,12 +139,19 @@ class LineParser {
         return Bad(argument, word, "a file name of letters, digits, '-', '_' and '.'");
       }
       command.target = word;
+      if (spec.verb == ScenarioVerb::Key) {
+        const std::optional<std::string> key = Keyboard::KnownName(word);
+        if (!key) return Bad(argument, word, "a key name as SDL spells it (H, Escape, Return, Backspace)");
+        command.target = *key;
+      }
     } else if (argument == "SECONDS") {
-      if (!ParseNumber(word, command.seconds) || !std::isfinite(command.seconds) || command.seconds < 0) {
-        return Bad(argument, word, "a number of seconds, 0 or more");
+      if (!ParseNumber(word, command.seconds) || !(command.seconds >= 0 && command.seconds <= kMaxSeconds)) {
+        return Bad(argument, word, "a number of seconds from 0 to 600");
       }
     } else if (argument == "N") {
-      if (!ParseNumber(word, command.frames) || command.frames < 0) return Bad(argument, word, "a whole number");
+      if (!ParseNumber(word, command.frames) || command.frames < 0 || command.frames > kMaxFrames) {
+        return Bad(argument, word, "a whole number of frames from 0 to 36000");
+      }
     } else if (argument == "X" || argument == "DX" || argument == "Y" || argument == "DY") {
       float& coordinate = argument.back() == 'X' ? command.point.x : command.point.y;
       if (!ParseNumber(word, coordinate) || !std::isfinite(coordinate)) return Bad(argument, word, "a number");
@@ -177,6 +194,21 @@ class LineParser {
   ScenarioCommand& command;
 };
 
+// The first byte that no text file holds (NUL and the other control codes but tab, line feed
+// and carriage return), or none.
+std::optional<unsigned char> ControlByte(std::string_view line) {
+  for (const char c : line) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte < 0x20 && c != '\t' && c != '\r') || byte == 0x7F) return byte;
+  }
+  return std::nullopt;
+}
+
+std::string Hex(unsigned char byte) {
+  constexpr std::string_view kDigits = "0123456789ABCDEF";
+  return {'0', 'x', kDigits[byte >> 4], kDigits[byte & 0xF]};
+}
+
 }  // namespace
 
 std::string ScenarioError(const std::string& file, int line, std::string_view message) {
@@ -188,9 +220,14 @@ std::optional<ScenarioScript> ParseScenario(std::string_view text, const std::st
   int lineNumber = 0;
   while (!text.empty()) {
     const std::size_t end = text.find('\n');
-    std::string_view rest = Content(text.substr(0, end));
+    const std::string_view line = text.substr(0, end);
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     ++lineNumber;
+    if (const std::optional<unsigned char> byte = ControlByte(line)) {
+      error = ScenarioError(file, lineNumber, "not a text file (it holds the control byte " + Hex(*byte) + ")");
+      return std::nullopt;
+    }
+    std::string_view rest = Content(line);
     if (rest.empty()) continue;
 
     const std::string_view name = NextWord(rest);
@@ -215,12 +252,22 @@ std::optional<ScenarioScript> ParseScenario(std::string_view text, const std::st
 }
 
 std::optional<ScenarioScript> LoadScenario(const std::string& file, std::string& error) {
-  const std::optional<std::string> text = ReadTextFile(file);
-  if (!text) {
+  // One byte more than a scenario may hold tells a long file (or an endless device) from one at
+  // the limit without reading it all.
+  std::ifstream in(file, std::ios::binary);
+  std::string text(kMaxScenarioBytes + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  std::error_code ignored;
+  if (!in.is_open() || in.bad() || std::filesystem::is_directory(file, ignored)) {
     error = "scenario " + file + ": cannot be read";
     return std::nullopt;
   }
-  return ParseScenario(*text, file, error);
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  if (text.size() > kMaxScenarioBytes) {
+    error = "scenario " + file + ": larger than 1 MiB, which no scenario is";
+    return std::nullopt;
+  }
+  return ParseScenario(text, file, error);
 }
 
 }  // namespace glimmora

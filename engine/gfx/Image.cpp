@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
+#include <vector>
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
@@ -24,9 +26,53 @@ Image Image::Crop(int x, int y, int w, int h) const {
   return out;
 }
 
+namespace {
+
+// Pictures wider or taller than this are refused before decoding: a small damaged or hostile
+// file can claim a size whose pixels would take gigabytes. The game's largest is 1100 px.
+constexpr int kMaxPictureSide = 8192;
+
+std::uint32_t ReadBigEndian32(const std::uint8_t* at) {
+  return (std::uint32_t{at[0]} << 24) | (std::uint32_t{at[1]} << 16) | (std::uint32_t{at[2]} << 8) | at[3];
+}
+
+// Walks the chunks of a PNG. False when a chunk claims more bytes than the file holds: the
+// decoder would first reserve what it claims (up to 4 GB) for a file of a few bytes. When the
+// file has empty IDAT chunks, `withoutEmpty` receives it without them: they hold no pixels, and
+// the decoder copies an empty first one from a null buffer (undefined behaviour).
+bool CheckChunks(std::span<const std::uint8_t> png, std::optional<std::vector<std::uint8_t>>& withoutEmpty) {
+  constexpr std::size_t kSignature = 8, kChunkFrame = 12;  // length, type, (data), CRC
+  if (png.size() < kSignature) return true;  // no PNG at all: the decoder refuses it
+  std::size_t at = kSignature;
+  constexpr std::size_t kChunkHeader = 8;  // length and type: the decoder reads on from these
+  while (png.size() - at >= kChunkHeader) {
+    const std::size_t length = ReadBigEndian32(png.data() + at);
+    if (png.size() - at < kChunkFrame || length > png.size() - at - kChunkFrame) return false;
+    const bool emptyImageData = length == 0 && std::memcmp(png.data() + at + 4, "IDAT", 4) == 0;
+    const bool end = std::memcmp(png.data() + at + 4, "IEND", 4) == 0;  // the decoder reads no further
+    const auto chunk = png.begin() + static_cast<std::ptrdiff_t>(at);
+    if (emptyImageData && !withoutEmpty) withoutEmpty.emplace(png.begin(), chunk);
+    if (withoutEmpty && !emptyImageData) withoutEmpty->insert(withoutEmpty->end(), chunk, chunk + static_cast<std::ptrdiff_t>(kChunkFrame + length));
+    at += kChunkFrame + length;
+    if (end) break;
+  }
+  if (withoutEmpty) withoutEmpty->insert(withoutEmpty->end(), png.begin() + static_cast<std::ptrdiff_t>(at), png.end());
+  return true;
+}
+
+}  // namespace
+
 std::optional<Image> DecodePng(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return std::nullopt;
+  std::optional<std::vector<std::uint8_t>> cleaned;
+  if (!CheckChunks(bytes, cleaned)) return std::nullopt;
+  if (cleaned) bytes = *cleaned;
   int w = 0, h = 0, channels = 0;
-  stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
+  const int size = static_cast<int>(bytes.size());
+  if (!stbi_info_from_memory(bytes.data(), size, &w, &h, &channels) || w > kMaxPictureSide || h > kMaxPictureSide) {
+    return std::nullopt;
+  }
+  stbi_uc* data = stbi_load_from_memory(bytes.data(), size, &w, &h, &channels, 4);
   if (!data) return std::nullopt;
   Image image(w, h);
   const std::size_t count = static_cast<std::size_t>(w) * h;

@@ -69,7 +69,10 @@ struct OpenFailure {
 // Fills `failure` from the connection's last error; returns null for the caller to pass on.
 std::nullptr_t Fail(sqlite3* db, int code, OpenFailure& failure) {
   const int primary = code & 0xff;
-  failure.unreadable = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+  // A plain error while the file is opened and checked is a header SQLite cannot work with
+  // ("unsupported file format"): as unusable as a damaged file, and kept in memory the store
+  // would lose every later session.
+  failure.unreadable = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_ERROR;
   failure.reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
   return nullptr;
 }

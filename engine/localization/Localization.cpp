@@ -1,9 +1,10 @@
 #include "engine/localization/Localization.h"
 
-#include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/assets/AssetLoader.h"
 #include "engine/core/Log.h"
+#include "engine/io/Json.h"
 
 namespace glimmora {
 
@@ -21,13 +22,17 @@ int Localization::LoadTables(const AssetLoader& loader) {
 }
 
 bool Localization::AddTable(std::string language, std::string_view jsonText) {
-  const nlohmann::json parsed = nlohmann::json::parse(jsonText, nullptr, false);
-  if (!parsed.is_object()) {
-    Log::Error("Localization table " + language + " is not a JSON object of texts; skipped");
+  // The records' parser: a stray byte that is not UTF-8 reads as U+FFFD instead of costing the
+  // language every text.
+  std::string error;
+  const std::optional<json_detail::Json> parsed = json_detail::Parse(jsonText, error);
+  if (!parsed || !parsed->is_object()) {
+    Log::Error("Localization table " + language + " is not a JSON object of texts; skipped" +
+               (error.empty() ? "" : " (" + error + ")"));
     return false;
   }
   Table table;
-  for (const auto& [key, value] : parsed.items()) {
+  for (const auto& [key, value] : parsed->items()) {
     if (value.is_string()) table[key] = value.get<std::string>();
   }
   tables[std::move(language)] = std::move(table);

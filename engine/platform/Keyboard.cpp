@@ -1,5 +1,7 @@
 #include "engine/platform/Keyboard.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -24,6 +26,13 @@ void Keyboard::BeginFrame() { Pressed().clear(); }
 
 void Keyboard::Press(std::string_view key) {
   if (!PressedThisFrame(key)) Pressed().emplace_back(key);
+}
+
+std::optional<std::string> Keyboard::KnownName(std::string_view name) {
+  const std::string text(name);  // SDL reads a terminated string
+  const SDL_Keycode key = SDL_GetKeyFromName(text.c_str());
+  if (key == SDLK_UNKNOWN) return std::nullopt;
+  return std::string(SDL_GetKeyName(key));
 }
 
 }  // namespace glimmora

@@ -65,7 +65,9 @@ bool Font::Open() {
     // Shaping runs at one pixel per font unit, so positions are exact and independent of the
     // size a text is later drawn at; rasterising uses a second size object.
     const FT_UShort unitsPerEm = face->units_per_EM ? face->units_per_EM : 1000;
-    if (FT_Set_Pixel_Sizes(face, 0, unitsPerEm) != 0 || FT_New_Size(face, &rasterSize) != 0) {
+    const bool sized = FT_IS_SCALABLE(face) ? FT_Set_Pixel_Sizes(face, 0, unitsPerEm) == 0 && FT_New_Size(face, &rasterSize) == 0
+                                            : OpenBitmapSizes();
+    if (!sized) {
       Log::Error("text: font '" + info.id + "' is not scalable; using the next face");
       FT_Done_Face(face);
       face = nullptr;
@@ -76,14 +78,73 @@ bool Font::Open() {
     int scaleX = 0, scaleY = 0;
     hb_font_get_scale(hbFont, &scaleX, &scaleY);
     shapingScale = scaleX > 0 ? static_cast<float>(scaleX) : 1.0f;
-    const float em = unitsPerEm;
-    metrics.ascender = face->ascender / em;
-    metrics.descender = -face->descender / em;
-    metrics.lineHeight = std::max(face->height / em, metrics.ascender + metrics.descender);
+    // A bitmap face may state no units per em: HarfBuzz then gives advances in 1/64 px of the
+    // strike.
+    if (strikePx > 0 && face->units_per_EM == 0) shapingScale = strikePx * 64;
+    if (strikePx > 0) {
+      // A bitmap face states its metrics for its strike, in 1/64 px.
+      const float em = strikePx * 64;
+      metrics.ascender = static_cast<float>(face->size->metrics.ascender) / em;
+      metrics.descender = -static_cast<float>(face->size->metrics.descender) / em;
+      metrics.lineHeight = std::max(static_cast<float>(face->size->metrics.height) / em, metrics.ascender + metrics.descender);
+    } else {
+      const float em = unitsPerEm;
+      metrics.ascender = face->ascender / em;
+      metrics.descender = -face->descender / em;
+      metrics.lineHeight = std::max(face->height / em, metrics.ascender + metrics.descender);
+    }
     return true;
   }
   Log::Error("text: font '" + info.id + "' (" + info.file + ") not found in " + looked + "; using the next face");
   return false;
+}
+
+bool Font::OpenBitmapSizes() {
+  if (face->num_fixed_sizes <= 0) return false;
+  int largest = 0;
+  for (int i = 1; i < face->num_fixed_sizes; ++i) {
+    if (face->available_sizes[i].y_ppem > face->available_sizes[largest].y_ppem) largest = i;
+  }
+  if (FT_Select_Size(face, largest) != 0) return false;
+  strikePx = static_cast<float>(face->available_sizes[largest].y_ppem) / 64.0f;
+  rasterSize = face->size;  // one size serves shaping and rasterising
+  return strikePx > 0;
+}
+
+bool Font::RasterizeColour(std::uint32_t glyph, float sizePx, GlyphBitmap& out) {
+  if (FT_Load_Glyph(face, glyph, FT_LOAD_COLOR) != 0 || face->glyph->format != FT_GLYPH_FORMAT_BITMAP ||
+      face->glyph->bitmap.pixel_mode != FT_PIXEL_MODE_BGRA) {
+    return false;
+  }
+  const FT_Bitmap& bitmap = face->glyph->bitmap;
+  const float scale = sizePx / strikePx;
+  out.colour = true;
+  out.width = std::max(1, static_cast<int>(std::lround(bitmap.width * scale)));
+  out.height = std::max(1, static_cast<int>(std::lround(bitmap.rows * scale)));
+  out.left = static_cast<int>(std::lround(face->glyph->bitmap_left * scale));
+  out.top = static_cast<int>(std::lround(face->glyph->bitmap_top * scale));
+  out.coverage.assign(static_cast<std::size_t>(out.width) * out.height * 4, 0);
+  // Each target pixel averages the strike's pixels under it (premultiplied BGRA to RGBA).
+  for (int y = 0; y < out.height; ++y) {
+    const int y0 = static_cast<int>(y / scale), y1 = std::max(y0 + 1, static_cast<int>((y + 1) / scale));
+    for (int x = 0; x < out.width; ++x) {
+      const int x0 = static_cast<int>(x / scale), x1 = std::max(x0 + 1, static_cast<int>((x + 1) / scale));
+      unsigned sum[4] = {0, 0, 0, 0}, count = 0;
+      for (int sy = y0; sy < std::min(y1, static_cast<int>(bitmap.rows)); ++sy) {
+        for (int sx = x0; sx < std::min(x1, static_cast<int>(bitmap.width)); ++sx) {
+          const unsigned char* bgra = bitmap.buffer + static_cast<std::ptrdiff_t>(sy) * bitmap.pitch + sx * 4;
+          sum[0] += bgra[2];
+          sum[1] += bgra[1];
+          sum[2] += bgra[0];
+          sum[3] += bgra[3];
+          ++count;
+        }
+      }
+      std::uint8_t* pixel = out.coverage.data() + (static_cast<std::size_t>(y) * out.width + x) * 4;
+      for (int c = 0; c < 4 && count > 0; ++c) pixel[c] = static_cast<std::uint8_t>(sum[c] / count);
+    }
+  }
+  return true;
 }
 
 bool Font::Serves(std::string_view scriptTag, std::string_view language) const {
@@ -102,6 +163,8 @@ hb_font_t* Font::ShapingFont() {
 
 bool Font::Rasterize(std::uint32_t glyph, float sizePx, float outlinePx, float dilatePx, GlyphBitmap& out) {
   FT_Activate_Size(rasterSize);
+  out.colour = false;
+  if (strikePx > 0) return outlinePx <= 0 && RasterizeColour(glyph, sizePx, out);
   const long size26 = To26Dot6(sizePx);
   if (size26 != rasterSize26) {
     if (FT_Set_Char_Size(face, 0, size26, 72, 72) != 0) return false;

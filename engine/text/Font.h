@@ -22,13 +22,15 @@ struct FontMetrics {
   float lineHeight = 1.2f; // baseline to baseline
 };
 
-// A rendered glyph: 8-bit coverage rows, placed relative to the pen on the baseline.
+// A rendered glyph, placed relative to the pen on the baseline: 8-bit coverage rows, or for a
+// colour glyph (an emoji) premultiplied RGBA rows.
 struct GlyphBitmap {
   int width = 0;
   int height = 0;
   int left = 0;  // from the pen to the bitmap's left edge
   int top = 0;   // from the baseline up to the bitmap's top edge
-  std::vector<std::uint8_t> coverage;
+  bool colour = false;
+  std::vector<std::uint8_t> coverage;  // width * height bytes, or width * height * 4 when colour
 };
 
 class Font {
@@ -56,10 +58,15 @@ class Font {
   // Renders a glyph at sizePx with grayscale antialiasing. The face is grown by dilatePx on each
   // side (negative thins it); with outlinePx > 0 the result is the outline shape instead: the
   // grown face plus a band of outlinePx all around. False when the glyph cannot be rendered.
+  // A face of colour bitmaps only (an emoji font) gives its picture scaled to sizePx, and no
+  // outline.
   bool Rasterize(std::uint32_t glyph, float sizePx, float outlinePx, float dilatePx, GlyphBitmap& out);
 
  private:
   bool Open();
+  // A face of fixed bitmap sizes: its largest strike serves every size.
+  bool OpenBitmapSizes();
+  bool RasterizeColour(std::uint32_t glyph, float sizePx, GlyphBitmap& out);
 
   FT_LibraryRec_* library;
   FontFaceInfo info;
@@ -70,6 +77,7 @@ class Font {
   FT_SizeRec_* shapingSize = nullptr;  // one pixel per font unit: precise, size-free positions
   FT_SizeRec_* rasterSize = nullptr;
   long rasterSize26 = 0;  // the raster size last set, in 1/64 px
+  float strikePx = 0;     // a bitmap-only face: the pixel size of its strike; 0 for outlines
   hb_font_t* hbFont = nullptr;
   float shapingScale = 1;
   FontMetrics metrics;

@@ -30,13 +30,18 @@ const AtlasGlyph& GlyphAtlas::Get(const GlyphKey& key) {
   if (rendered && scratch.width > 0 && scratch.height > 0) {
     int page = 0, x = 0, y = 0;
     if (Reserve(scratch.width + 2 * padding, scratch.height + 2 * padding, page, x, y)) {
-      placed = AtlasGlyph{page, x + padding, y + padding, scratch.width, scratch.height, scratch.left, scratch.top};
+      placed = AtlasGlyph{page,         x + padding,  y + padding, scratch.width, scratch.height,
+                          scratch.left, scratch.top, scratch.colour};
       Image& image = pages[page].image;
       for (int row = 0; row < scratch.height; ++row) {
         for (int column = 0; column < scratch.width; ++column) {
-          const std::uint8_t c = scratch.coverage[static_cast<std::size_t>(row) * scratch.width + column];
+          const std::size_t at = static_cast<std::size_t>(row) * scratch.width + column;
           std::uint8_t* pixel = image.Pixel(placed.x + column, placed.y + row);
-          pixel[0] = pixel[1] = pixel[2] = pixel[3] = c;
+          if (scratch.colour) {
+            std::copy_n(scratch.coverage.data() + at * 4, 4, pixel);
+          } else {
+            pixel[0] = pixel[1] = pixel[2] = pixel[3] = scratch.coverage[at];
+          }
         }
       }
       ++pages[page].version;

@@ -1,6 +1,6 @@
 #pragma once
-// Rendered glyphs packed into atlas pages. A page is a premultiplied white Image (coverage in
-// all four channels), so a vertex colour tints it. Pages are added as they fill; each has a
+// Rendered glyphs packed into atlas pages. A page is a premultiplied Image: white coverage (in
+// all four channels) that a vertex colour tints, and colour glyphs (emoji) in their own colours. Pages are added as they fill; each has a
 // version that changes whenever pixels are added, so a renderer knows when to upload it again.
 // Glyphs are never evicted: a placed glyph keeps its place for the atlas's lifetime.
 #include <cmath>
@@ -35,6 +35,7 @@ struct AtlasGlyph {
   int height = 0;
   int left = 0;  // bitmap placement from the pen on the baseline (top is upwards)
   int top = 0;
+  bool colour = false;  // drawn in its own colours, not tinted
 };
 
 class GlyphAtlas {

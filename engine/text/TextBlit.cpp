@@ -9,9 +9,10 @@ void BlitText(Image& target, const TextLayout& layout, const GlyphAtlas& atlas, 
   const float pageSize = static_cast<float>(atlas.PageSize());
   for (const GlyphQuad& quad : layout.quads) {
     const Image& page = atlas.Page(quad.page);
-    const float alpha = std::clamp(quad.color.a, 0.0f, 1.0f);
-    const float tint[4] = {std::clamp(quad.color.r, 0.0f, 1.0f) * alpha, std::clamp(quad.color.g, 0.0f, 1.0f) * alpha,
-                           std::clamp(quad.color.b, 0.0f, 1.0f) * alpha, alpha};
+    const Color color = quad.colour ? Color{1, 1, 1, quad.color.a} : quad.color;  // emoji keep their colours
+    const float alpha = std::clamp(color.a, 0.0f, 1.0f);
+    const float tint[4] = {std::clamp(color.r, 0.0f, 1.0f) * alpha, std::clamp(color.g, 0.0f, 1.0f) * alpha,
+                           std::clamp(color.b, 0.0f, 1.0f) * alpha, alpha};
     const int x0 = static_cast<int>(std::floor(origin.x + quad.min.x));
     const int y0 = static_cast<int>(std::floor(origin.y + quad.min.y));
     const int x1 = static_cast<int>(std::floor(origin.x + quad.max.x));

@@ -128,7 +128,8 @@ void AddQuads(TextLayout& layout, GlyphAtlas& atlas, float outlinePx, float dila
     const Vec2 min{std::round(glyph.x) + placed.left, std::round(glyph.y) - placed.top};
     const Vec2 extent{static_cast<float>(placed.width), static_cast<float>(placed.height)};
     const Vec2 uvMin{placed.x * toUv, placed.y * toUv};
-    layout.quads.push_back(GlyphQuad{min, min + extent, uvMin, uvMin + extent * toUv, color, placed.page, glyph.cluster});
+    layout.quads.push_back(
+        GlyphQuad{min, min + extent, uvMin, uvMin + extent * toUv, color, placed.page, glyph.cluster, placed.colour});
   }
 }
 

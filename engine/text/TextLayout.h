@@ -36,6 +36,7 @@ struct GlyphQuad {
   Color color;  // straight alpha; the page holds white coverage to be tinted by it
   int page = 0;
   std::uint32_t cluster = 0;  // its glyph's cluster: the byte offset of its first character
+  bool colour = false;        // a colour glyph (an emoji): drawn in its own colours, untinted
 };
 
 struct TextLayout {

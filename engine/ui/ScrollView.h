@@ -42,6 +42,8 @@ class ScrollView : public Component, public IDragHandler {
   void ScrollTo(Vec2 position, float seconds);
   Vec2 Velocity() const { return velocity; }
   void StopMovement();
+  // The rectangle the content shows through: `viewport`, else this node's own.
+  const RectTransform* Viewport() const;
 
   void OnBeginDrag(const PointerEventData& data) override;
   void OnDrag(const PointerEventData& data) override;
@@ -52,7 +54,6 @@ class ScrollView : public Component, public IDragHandler {
   void OnHide() override;
 
  private:
-  const RectTransform* Viewport() const;
   // The content's rectangle, in the viewport's space, were its anchored position `position`.
   Rect ContentRect(Vec2 position) const;
   // How far the content at `position` must move to be back inside its bounds.

@@ -5,7 +5,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/Tree.h"
-#include "engine/text/UnicodeProps.h"
+#include "engine/text/Graphemes.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -15,8 +15,6 @@
 
 namespace glimmora {
 namespace {
-
-constexpr char32_t kZeroWidthJoiner = 0x200D;
 
 void AppendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {
@@ -36,37 +34,6 @@ void AppendUtf8(std::string& out, char32_t c) {
   }
 }
 
-bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-int CharacterCount(std::string_view utf8) {
-  int count = 0;
-  for (char c : utf8) count += !IsContinuationByte(c);
-  return count;
-}
-
-// Removes the last code point of (valid) UTF-8 and returns it.
-char32_t PopCodePoint(std::string& utf8) {
-  std::size_t start = utf8.size() - 1;
-  while (start > 0 && IsContinuationByte(utf8[start])) --start;
-  std::vector<std::uint32_t> codePoints, offsets;
-  DecodeUtf8(std::string_view(utf8).substr(start), codePoints, offsets);
-  utf8.erase(start);
-  return codePoints.empty() ? 0 : codePoints.front();
-}
-
-// Removes the last user-perceived character: a base with the marks, variation selectors and
-// joiners after it, and the characters a zero-width joiner ties to it (emoji sequences).
-void EraseLastCluster(std::string& utf8) {
-  while (!utf8.empty()) {
-    const char32_t removed = PopCodePoint(utf8);
-    if (IsMark(removed) || IsDefaultIgnorable(removed)) continue;  // it belonged to what precedes
-    // A joiner before the base ties it to the character before that.
-    std::string rest = utf8;
-    if (rest.empty() || PopCodePoint(rest) != kZeroWidthJoiner) return;
-    utf8 = std::move(rest);
-  }
-}
-
 }  // namespace
 
 void TextInput::SetText(std::string_view value) {
@@ -76,15 +43,16 @@ void TextInput::SetText(std::string_view value) {
 }
 
 void TextInput::Append(std::string_view utf8) {
+  // More clusters than the limit can never show: a huge text costs no more than a short one.
+  if (characterLimit > 0) utf8 = FirstGraphemes(utf8, static_cast<std::size_t>(characterLimit));
   std::vector<std::uint32_t> codePoints, offsets;
   DecodeUtf8(utf8, codePoints, offsets);
-  int count = CharacterCount(text);
   for (const std::uint32_t c : codePoints) {
-    if (c < 0x20 || c == 0x7F) continue;  // one line: no controls
-    if (characterLimit > 0 && count >= characterLimit) break;
-    AppendUtf8(text, c);
-    ++count;
+    if (c >= 0x20 && c != 0x7F) AppendUtf8(text, c);  // one line: no controls
   }
+  // Cut at a cluster boundary: a mark or a joined emoji member past the limit goes with its
+  // base, so the field never ends in half a character.
+  if (characterLimit > 0) text.resize(FirstGraphemes(text, static_cast<std::size_t>(characterLimit)).size());
 }
 
 void TextInput::Refresh() {
@@ -140,7 +108,7 @@ void TextInput::SetComposition(std::string_view composing) {
 
 void TextInput::Backspace() {
   if (!IsFocused() || !composition.empty() || text.empty()) return;
-  EraseLastCluster(text);
+  text.erase(LastGraphemeStart(text));
   Refresh();
 }
 

@@ -24,7 +24,8 @@ class TextInput : public Component, public IPointerClickHandler {
  public:
   UiText* textComponent = nullptr;
   UiText* placeholder = nullptr;
-  int characterLimit = 0;  // the most characters (code points) the text may hold; 0: no limit
+  // The most characters (grapheme clusters: a family emoji is one) the text may hold; 0: no limit.
+  int characterLimit = 0;
   bool interactable = true;
   Color caretColor{0.2f, 0.2f, 0.2f, 1};
   float caretWidth = 4;          // canvas units

@@ -43,7 +43,10 @@ void UiText::Draw(const GraphicDraw& draw) {
     const GlyphQuad& quad = layout->quads[i];
     if (quad.cluster >= visibleBytes) continue;
     const bool outline = static_cast<int>(i) < layout->outlineQuadCount;
-    const Color tint = outline ? Color{quad.color.r, quad.color.g, quad.color.b, quad.color.a * face.a} : face;
+    // A colour glyph keeps its own colours; only the text's opacity applies to it.
+    const Color tint = outline       ? Color{quad.color.r, quad.color.g, quad.color.b, quad.color.a * face.a}
+                       : quad.colour ? Color{1, 1, 1, face.a}
+                                     : face;
     DrawRect(draw,
              {rect.x + quad.min.x * toUnits, rect.y + quad.min.y * toUnits, (quad.max.x - quad.min.x) * toUnits,
               (quad.max.y - quad.min.y) * toUnits},

@@ -12,6 +12,7 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
 #include "engine/io/PrefsStore.h"
+#include "engine/text/Graphemes.h"
 #include "engine/ui/UiImage.h"
 #include "game/album/PhotoTexture.h"
 #include "game/album/PicturePreview.h"
@@ -85,6 +86,9 @@ void AlbumManager::LoadData() {
   }
   dataAlbum = std::move(read.Value());
   countItemAlbum = static_cast<int>(dataAlbum.dataItemsAlbum.size());
+  for (DataItemAlbum& entry : dataAlbum.dataItemsAlbum) {
+    entry.nameItem.resize(FirstGraphemes(entry.nameItem, kNameLimit).size());
+  }
 }
 
 void AlbumManager::RecoverFromUnreadable(const std::string& text, const std::string& error) {
@@ -167,7 +171,20 @@ Routine AlbumManager::WritePreview(int index, Image picture) {
   co_await writing;  // a failed write has logged why
 }
 
-void AlbumManager::LoadImage(UiImage& _image, int _index) { StartRoutine(LoadSprite(_image.GetNode().Id(), _index)); }
+void AlbumManager::OnShow() {
+  for (const PendingLoad& load : std::exchange(loadsBeforeShown, {})) StartRoutine(LoadSprite(load.image, load.index));
+}
+
+void AlbumManager::LoadImage(UiImage& _image, int _index) {
+  Node& view = _image.GetNode();
+  PicturePreview* holder = view.GetComponent<PicturePreview>();
+  (holder ? *holder : view.AddComponent<PicturePreview>()).wantedIndex = _index;
+  if (!Visible()) {
+    loadsBeforeShown.push_back({_image.GetNode().Id(), _index});
+    return;
+  }
+  StartRoutine(LoadSprite(_image.GetNode().Id(), _index));
+}
 
 Routine AlbumManager::LoadSprite(NodeId _image, int _index) {
   // A preview still on its way to the disk is read once it has landed.
@@ -188,6 +205,7 @@ Routine AlbumManager::LoadSprite(NodeId _image, int _index) {
   if (!node || node->BeingDestroyed()) co_return;  // the view went while the file was read
   PicturePreview* holder = node->GetComponent<PicturePreview>();
   if (!holder) holder = &node->AddComponent<PicturePreview>();
+  if (holder->wantedIndex && *holder->wantedIndex != _index) co_return;  // the view moved on
   holder->Show(std::make_unique<PhotoTexture>(std::move(*picture)));
 }
 

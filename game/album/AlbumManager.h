@@ -31,6 +31,9 @@ class AlbumManager : public SingletonDontDestroy<AlbumManager> {
   // later unreadable text that differs goes under the same key + "_2", "_3", ...
   static constexpr const char* KEY_SAVE_DATA_ALBUM_UNREADABLE = "KEY_SAVE_DATA_ALBUM_UNREADABLE";
   static constexpr const char* kNewAvatarName = "New Avatar";
+  // The most characters an entry's name holds (the rename field's limit); a longer stored name
+  // is cut to it when the album is read.
+  static constexpr int kNameLimit = 20;
 
   using PendingRead = AsyncResult<std::optional<std::vector<std::uint8_t>>>;
 
@@ -50,7 +53,9 @@ class AlbumManager : public SingletonDontDestroy<AlbumManager> {
   // Stores the record and flushes (the album screen calls it after a rename).
   void SaveData();
 
-  // Starts LoadSprite on the manager for `_image`.
+  // Starts LoadSprite on the manager for `_image`. Views built with the screen tree ask from
+  // their creation hooks, which all run before the manager is shown: those loads start when it
+  // shows.
   void LoadImage(UiImage& _image, int _index);
   // Reads and decodes the preview of entry `_index` and shows it in the UiImage of node
   // `_image` (kept there by a PicturePreview). Without a readable preview the view keeps the
@@ -67,6 +72,7 @@ class AlbumManager : public SingletonDontDestroy<AlbumManager> {
 
  protected:
   void OnCreate() override;
+  void OnShow() override;
 
  private:
   void LoadData();
@@ -79,6 +85,11 @@ class AlbumManager : public SingletonDontDestroy<AlbumManager> {
   Routine WritePreview(int index, Image picture);
 
   std::set<int> previewsBeingWritten;  // entries whose preview file is being encoded or written
+  struct PendingLoad {
+    NodeId image;
+    int index;
+  };
+  std::vector<PendingLoad> loadsBeforeShown;  // asked for before the manager was first shown
 };
 
 }  // namespace glimmora

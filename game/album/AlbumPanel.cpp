@@ -1,10 +1,12 @@
 #include "game/album/AlbumPanel.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Math.h"
 #include "engine/io/PrefsStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RecyclingGrid.h"
 #include "engine/ui/UiImage.h"
 #include "game/album/AlbumManager.h"
 #include "game/album/ArchiveAvatarPanel.h"
@@ -34,24 +36,43 @@ void AlbumPanel::LoadData() {
   AlbumManager* album = AlbumManager::Instance();
   if (!album) return;
   _dataAlbum = &album->dataAlbum;
+  if (tiles) {
+    tiles->makeCell = [this](Node& content) -> Node& { return _itemAlbum->Instantiate(content); };
+    tiles->bindCell = [this](Node& cell, int item) { BindTile(cell, item); };
+  }
+  if (archiveAvatarPanel) archiveAvatarPanel->onDeleted = [this](int index) { RemoveItemByIndex(index); };
   SpawnNewItems();
 }
 
 void AlbumPanel::SpawnNewItems() {
   if (!_dataAlbum) return;
   const int count = static_cast<int>(_dataAlbum->dataItemsAlbum.size());
+  const std::size_t before = shownEntries.size();
   for (; countSpawnItem < count; ++countSpawnItem) {
     if (!_dataAlbum->dataItemsAlbum[static_cast<std::size_t>(countSpawnItem)].dataItems.empty()) {
-      SpawnNewItemByIndex(countSpawnItem);
+      shownEntries.push_back(countSpawnItem);
     }
   }
-  if (buttonCreateNew) buttonCreateNew->GetNode().SetAsFirstSibling();
+  if (tiles && shownEntries.size() != before) tiles->SetCount(static_cast<int>(shownEntries.size()));
 }
 
 void AlbumPanel::SpawnNewItemByIndex(int index) {
-  if (!_content || !_itemAlbum || !_dataAlbum) return;
-  ItemAlbum* tile = _itemAlbum->Instantiate(*_content).GetComponent<ItemAlbum>();
-  if (!tile) return;
+  shownEntries.push_back(index);
+  if (tiles) tiles->SetCount(static_cast<int>(shownEntries.size()));
+}
+
+void AlbumPanel::RemoveItemByIndex(int index) {
+  const auto found = std::find(shownEntries.begin(), shownEntries.end(), index);
+  if (found == shownEntries.end()) return;
+  shownEntries.erase(found);
+  if (tiles) tiles->SetCount(static_cast<int>(shownEntries.size()));
+}
+
+// Item 0 is the newest entry.
+void AlbumPanel::BindTile(Node& cell, int item) {
+  ItemAlbum* tile = cell.GetComponent<ItemAlbum>();
+  if (!tile || !_dataAlbum) return;
+  const int index = shownEntries[shownEntries.size() - 1 - static_cast<std::size_t>(item)];
   const DataItemAlbum& entry = _dataAlbum->dataItemsAlbum[static_cast<std::size_t>(index)];
   tile->SetData(index, entry.nameItem, [this, tile, index] {
     if (archiveAvatarPanel) {
@@ -63,7 +84,6 @@ void AlbumPanel::SpawnNewItemByIndex(int index) {
     prefs.SetInt(kApplyAlbumKey, opened);
     if (AnalyticHandle* analytics = AnalyticHandle::ins) analytics->LogEvent("Album_apply", "Album_apply", opened);
   });
-  tile->GetNode().SetAsFirstSibling();
 }
 
 }  // namespace glimmora

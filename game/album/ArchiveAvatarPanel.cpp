@@ -58,7 +58,7 @@ void ArchiveAvatarPanel::ExportPicture() {
 void ArchiveAvatarPanel::OnExitDone() {
   if (imageAvatar) imageAvatar->sprite = nullptr;  // it belongs to the tile
   if (deleted) {
-    if (curItem) curItem->GetNode().Destroy();
+    if (curItem && onDeleted) onDeleted(curItem->index);
     curItem = nullptr;
   } else if (curDataItemAlbum && inputField) {
     curDataItemAlbum->nameItem = inputField->Text();

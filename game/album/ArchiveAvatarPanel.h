@@ -2,6 +2,8 @@
 // The album entry popup: the avatar's picture and its editable name, with apply (make it the
 // home avatar), save to the phone's gallery, delete and close. The name typed in is stored when
 // the popup has closed, whichever button closed it.
+#include <functional>
+
 #include "engine/gfx/Image.h"
 #include "game/core/Popup.h"
 
@@ -24,6 +26,8 @@ class ArchiveAvatarPanel : public Popup {
   TextInput* inputField = nullptr;
   ItemAlbum* curItem = nullptr;
   DataItemAlbum* curDataItemAlbum = nullptr;
+  // Takes the deleted entry's tile out of the album grid once the popup has closed.
+  std::function<void(int index)> onDeleted;
 
   void Show(ItemAlbum& _itemClick, const Sprite* _sprite, DataItemAlbum& _dataItemAlbum);
 

@@ -2,12 +2,18 @@
 
 #include "engine/core/Random.h"
 #include "engine/io/PrefsStore.h"
+#include "engine/text/Graphemes.h"
 
 namespace glimmora {
 
 std::string DataUser::NAME_PLAYER() {
   const PrefsStore& prefs = PrefsStore::Main();
-  if (prefs.HasKey(KEY_DATA_NAME_PLAYER)) return prefs.GetString(KEY_DATA_NAME_PLAYER);
+  if (prefs.HasKey(KEY_DATA_NAME_PLAYER)) {
+    // A name stored by an earlier build or another program may be longer than a field holds.
+    std::string name = prefs.GetString(KEY_DATA_NAME_PLAYER);
+    name.resize(FirstGraphemes(name, kNameLimit).size());
+    return name;
+  }
   return "Player" + std::to_string(Random::Range(100, 10000));
 }
 

@@ -1,6 +1,7 @@
 #include "game/home/InforPanel.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/RecyclingGrid.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/UiImage.h"
 #include "game/album/AlbumManager.h"
@@ -12,6 +13,10 @@
 namespace glimmora {
 
 void InforPanel::OnCreate() {
+  if (choices) {
+    choices->makeCell = [this](Node& content) -> Node& { return _itemAvatar->Instantiate(content); };
+    choices->bindCell = [this](Node& cell, int item) { BindChoice(cell, item); };
+  }
   LoadData();
   if (buttonX) buttonX->AddListener([this] { OnExit(); });
   if (_itemDefault) _itemDefault->AddListener([this] { ChooseDefault(); });
@@ -45,19 +50,24 @@ void InforPanel::OnPopupShown() {
 void InforPanel::SpawnNewItems() {
   const AlbumManager* album = AlbumManager::Instance();
   const int count = album ? album->countItemAlbum : 0;
-  while (countSpawnItem < count) SpawnNewItemByIndex(countSpawnItem);
-  if (buttonNew) buttonNew->GetNode().SetAsFirstSibling();
+  if (countSpawnItem == count) return;
+  countSpawnItem = count;
+  if (choices) choices->SetCount(count);
 }
 
 void InforPanel::SpawnNewItemByIndex(int index) {
-  ++countSpawnItem;
-  if (!_content || !_itemAvatar) return;
-  ItemAvatar* item = _itemAvatar->Instantiate(*_content).GetComponent<ItemAvatar>();
-  if (!item) return;
-  item->SetData(index);
-  if (index == DataUser::INDEX_AVATAR()) oldAvatarClick = item;
-  item->onclickItem = [this, item] { Choose(*item); };
-  item->GetNode().SetAsFirstSibling();
+  countSpawnItem = index + 1;
+  if (choices) choices->SetCount(countSpawnItem);
+}
+
+void InforPanel::BindChoice(Node& cell, int item) {
+  ItemAvatar* choice = cell.GetComponent<ItemAvatar>();
+  if (!choice) return;
+  const int index = countSpawnItem - 1 - item;
+  if (oldAvatarClick == choice) oldAvatarClick = nullptr;  // the cell now offers another index
+  choice->SetData(index);
+  if (index == DataUser::INDEX_AVATAR()) oldAvatarClick = choice;
+  choice->onclickItem = [this, choice] { Choose(*choice); };
 }
 
 void InforPanel::Choose(ItemAvatar& item) {

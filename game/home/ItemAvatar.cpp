@@ -8,7 +8,7 @@ namespace glimmora {
 
 void ItemAvatar::SetData(int _index) {
   index = _index;
-  if (_index == DataUser::INDEX_AVATAR()) ActiveRimClick(true);
+  ActiveRimClick(_index == DataUser::INDEX_AVATAR());  // a recycled choice may have been the chosen one
   AlbumManager* album = AlbumManager::Instance();
   if (album && imageAvatar) album->LoadImage(*imageAvatar, _index);
 }

@@ -3,6 +3,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/UiText.h"
+#include "game/album/AlbumManager.h"
 #include "game/album/AlbumPanel.h"
 #include "game/album/ArchiveAvatarPanel.h"
 #include "game/album/ItemAlbum.h"
@@ -39,7 +40,7 @@ ArchiveAvatarPanel& BuildArchivePopup(Node& parent) {
   Node& board = *popup.board;
   popup.imageAvatar = &AddImage(AddRect(board, "imageAvatar", {.anchorMin = kTop, .anchorMax = kTop, .pivot = {0.5f, 0}, .position = {0, 110}, .size = {560, 820}}),
                                 {.preserveAspect = true});
-  popup.inputField = &AddTextField(board, "inputField", {.anchorMin = kTop, .anchorMax = kTop, .position = {0, 1000}, .size = {640, 100}}, 46, 20);
+  popup.inputField = &AddTextField(board, "inputField", {.anchorMin = kTop, .anchorMax = kTop, .position = {0, 1000}, .size = {640, 100}}, 46, AlbumManager::kNameLimit);
   AddImage(AddRect(popup.inputField->GetNode(), "pencil", {.anchorMin = {1, 0.5f}, .anchorMax = {1, 0.5f}, .position = {40, -4}, .size = {70, 70}}),
            {.sprite = LoadSprite("ui/icon_pencil"), .preserveAspect = true});
   popup.buttonDelete = &AddRoundIconButton(board, "buttonDelete", {.anchorMin = kBottom, .anchorMax = kBottom, .position = {-280, -170}, .size = {160, 160}}, "ui/icon_trash");
@@ -62,14 +63,15 @@ void BuildAlbumPanel(Node& canvas) {
   AddText(AddRect(ribbon, "text", {.position = {0, -10}, .size = {520, 110}}), {.localizationKey = "Album", .style = TitleStyle(70, palette::kPinkDeep)});
   panel.buttonHome = &AddRoundIconButton(node, "buttonHome", {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .position = {100, 120}, .size = {140, 140}}, "ui/icon_home");
 
-  Node& content = AddScrollGrid(node, "scrollView", {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .position = {0, 130}, .size = {0, -260}},
-                                {.cellSize = kTile, .spacing = {36, 40}, .padding = {.left = 54, .top = 20, .right = 54, .bottom = 80}},
-                                "_content")
-                      .GetNode();
+  GridLayout& grid = AddScrollGrid(node, "scrollView", {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .position = {0, 130}, .size = {0, -260}},
+                                   {.cellSize = kTile, .spacing = {36, 40}, .padding = {.left = 54, .top = 20, .right = 54, .bottom = 80}},
+                                   "_content");
+  Node& content = grid.GetNode();
   panel._content = &content;
   panel._itemAlbum = &tileTemplate;
 
   panel.buttonCreateNew = &AddButton(content, "buttonCreateNew", {.size = kTile}, {.sprite = SlicedSprite("ui/album_new", kCardBorder)});
+  panel.tiles = &AddRecyclingGrid(grid, panel.buttonCreateNew->GetNode());
   AddText(AddRect(panel.buttonCreateNew->GetNode(), "text", {.anchorMin = kBottom, .anchorMax = kBottom, .position = {0, -60}, .size = {260, 70}}),
           {.localizationKey = "Create", .style = TitleStyle(44, palette::kPinkDeep)});
   panel.archiveAvatarPanel = &BuildArchivePopup(node);

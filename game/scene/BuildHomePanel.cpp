@@ -5,6 +5,7 @@
 #include "game/avatar/CharacterHome.h"
 #include "game/effects/WingFlap.h"
 #include "game/home/ButtonVibrate.h"
+#include "game/home/DataUser.h"
 #include "game/home/HomePanel.h"
 #include "game/scene/EditorBuilders.h"
 #include "game/scene/Palette.h"
@@ -60,7 +61,7 @@ void BuildProfileBox(Node& node, HomePanel& panel) {
                                  {.sprite = LoadSprite("ui/circle_mask")});
   panel.avatar = &AddImage(AddRect(panel.buttonInfor->GetNode(), "avatar", {.size = {138, 138}}), {.preserveAspect = true});
   AddImage(AddRect(panel.buttonInfor->GetNode(), "ring", {.size = {180, 180}}), {.sprite = LoadSprite("ui/avatar_ring")});
-  panel.namePlayer = &AddTextField(box, "namePlayer", {.anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {180, -34}, .size = {296, 76}}, 40, 16);
+  panel.namePlayer = &AddTextField(box, "namePlayer", {.anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {180, -34}, .size = {296, 76}}, 40, DataUser::kNameLimit);
   Node& stars = AddRect(box, "stars", {.anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {186, 42}, .size = {190, 70}});
   AddImage(stars, {.sprite = SlicedSprite("ui/pill_star", {44, 40, 44, 40}), .type = UiImage::Type::Sliced});
   AddImage(AddRect(stars, "icon", {.anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .position = {34, -3}, .size = {58, 58}}),

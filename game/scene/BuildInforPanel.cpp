@@ -3,6 +3,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextInput.h"
 #include "game/effects/HoverButton.h"
+#include "game/home/DataUser.h"
 #include "game/home/InforPanel.h"
 #include "game/home/ItemAvatar.h"
 #include "game/scene/EditorBuilders.h"
@@ -51,14 +52,14 @@ void BuildInforPanel(Node& canvas) {
   AddImage(current, {.sprite = LoadSprite("ui/circle_mask")});
   popup._curAvatar = &AddImage(AddRect(current, "_curAvatar", {.size = {214, 214}}), {.preserveAspect = true});
   AddImage(AddRect(current, "ring", {.size = {290, 290}}), {.sprite = LoadSprite("ui/avatar_ring")});
-  popup.inputField = &AddTextField(board, "inputField", {.anchorMin = kTop, .anchorMax = kTop, .position = {0, 540}, .size = {620, 100}}, 46, 16);
+  popup.inputField = &AddTextField(board, "inputField", {.anchorMin = kTop, .anchorMax = kTop, .position = {0, 540}, .size = {620, 100}}, 46, DataUser::kNameLimit);
   AddImage(AddRect(popup.inputField->GetNode(), "pencil", {.anchorMin = {1, 0.5f}, .anchorMax = {1, 0.5f}, .position = {40, -4}, .size = {70, 70}}),
            {.sprite = LoadSprite("ui/icon_pencil"), .preserveAspect = true});
 
-  Node& content = AddScrollGrid(board, "choices", {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .position = {0, 340}, .size = {-80, -880}},
-                                {.cellSize = kChoice, .spacing = {24, 24}, .padding = {.left = 20, .top = 16, .right = 20, .bottom = 40}},
-                                "_content")
-                      .GetNode();
+  GridLayout& grid = AddScrollGrid(board, "choices", {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .position = {0, 340}, .size = {-80, -880}},
+                                   {.cellSize = kChoice, .spacing = {24, 24}, .padding = {.left = 20, .top = 16, .right = 20, .bottom = 40}},
+                                   "_content");
+  Node& content = grid.GetNode();
   popup._content = &content;
   popup._itemAvatar = &choiceTemplate;
 
@@ -68,6 +69,7 @@ void BuildInforPanel(Node& canvas) {
   popup._itemDefault = &AddButton(content, "_itemDefault", {.size = kChoice}, {.sprite = LoadSprite("ui/circle_mask")});
   AddImage(AddRect(popup._itemDefault->GetNode(), "picture", {.size = {150, 150}}), {.sprite = popup._avatarDefault, .preserveAspect = true});
   AddRims(popup._itemDefault->GetNode(), nullptr, &popup._rimClickDefault);
+  popup.choices = &AddRecyclingGrid(grid, popup.buttonNew->GetNode(), &popup._itemDefault->GetNode());
 
   popup.buttonX = &AddButton(board, "buttonX", {.anchorMin = {1, 0}, .anchorMax = {1, 0}, .position = {-80, 80}, .size = {112, 112}},
                              {.sprite = LoadSprite("ui/button_close")});

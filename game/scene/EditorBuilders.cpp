@@ -4,6 +4,7 @@
 #include "engine/skeleton/SkeletonView.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayout.h"
+#include "engine/ui/RecyclingGrid.h"
 #include "engine/ui/UiText.h"
 #include "game/avatar/BoxGem.h"
 #include "game/avatar/Character.h"
@@ -37,6 +38,15 @@ GridLayout& AddScrollGrid(Node& parent, std::string name, const RectSpec& rect, 
   grid.spacing = cells.spacing;
   grid.padding = cells.padding;
   return grid;
+}
+
+RecyclingGrid& AddRecyclingGrid(GridLayout& grid, Node& leading, Node* trailing) {
+  RecyclingGrid& cells = grid.GetNode().AddComponent<RecyclingGrid>();
+  cells.grid = &grid;
+  cells.scrollView = grid.GetNode().Parent()->GetComponent<ScrollView>();
+  cells.leading = &leading;
+  cells.trailing = trailing;
+  return cells;
 }
 
 BoxGem& AddBoxGem(Node& parent, const RectSpec& rect) {

@@ -19,6 +19,7 @@ class Button;
 class Character;
 class GridLayout;
 class PopUpBuyItem;
+class RecyclingGrid;
 class SaveAvatarPanel;
 class YesNoPopUp;
 
@@ -65,6 +66,10 @@ struct GridSpec {
 // downwards with its cells.
 GridLayout& AddScrollGrid(Node& parent, std::string name, const RectSpec& rect, const GridSpec& cells,
                           std::string contentName = "content");
+
+// Makes the scroll grid `grid` (from AddScrollGrid) keep nodes only for the rows on screen;
+// `leading` stays first, before the recycled cells, and `trailing` (when given) last.
+RecyclingGrid& AddRecyclingGrid(GridLayout& grid, Node& leading, Node* trailing = nullptr);
 
 // The gem counter: a pill with the gem icon and the total.
 BoxGem& AddBoxGem(Node& parent, const RectSpec& rect);

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/platform/WallClock.h"
+#include "tests/testkit/TempDir.h"
 
 namespace glimmora {
 namespace {
@@ -58,8 +61,13 @@ TEST(ScenarioScript, BadLinesFailWithTheirNumberAndWhatIsWrong) {
   } cases[] = {
       {"frames 1\nfly away\n", "scenario s.scenario:2: unknown command \"fly\""},
       {"wait\n", "scenario s.scenario:1: wait: missing SECONDS (usage: wait SECONDS)"},
-      {"wait -1\n", "wait: SECONDS must be a number of seconds, 0 or more, not \"-1\""},
-      {"frames 2.5\n", "frames: N must be a whole number, not \"2.5\""},
+      {"wait -1\n", "wait: SECONDS must be a number of seconds from 0 to 600, not \"-1\""},
+      {"wait 1e308\n", "wait: SECONDS must be a number of seconds from 0 to 600, not \"1e308\""},
+      {"drag a 1 1 inf\n", "drag: SECONDS must be a number of seconds from 0 to 600, not \"inf\""},
+      {"frames 2.5\n", "frames: N must be a whole number of frames from 0 to 36000, not \"2.5\""},
+      {"frames 2147483647\n", "frames: N must be a whole number of frames from 0 to 36000"},
+      {"key NoSuchKey\n", "key: NAME must be a key name as SDL spells it"},
+      {"frames 1\nwait 1\x1B\n", "scenario s.scenario:2: not a text file (it holds the control byte 0x1B)"},
       {"frames 2 3\n", "frames: unexpected \"3\" (usage: frames N)"},
       {"tap-at 10\n", "tap-at: missing Y"},
       {"tap a//b\n", "tap: PATH must be node names separated by '/'"},
@@ -78,6 +86,36 @@ TEST(ScenarioScript, BadLinesFailWithTheirNumberAndWhatIsWrong) {
     std::string error;
     EXPECT_FALSE(ParseScenario(c.text, "s.scenario", error)) << c.text;
     EXPECT_NE(error.find(c.error), std::string::npos) << "script: " << c.text << "\nerror: " << error;
+  }
+}
+
+TEST(ScenarioScript, KeyNamesAreSpelledAsTheGameHearsThem) {
+  const ScenarioScript script = Parse("key h\nkey return\n");
+  ASSERT_EQ(script.commands.size(), 2u);
+  EXPECT_EQ(script.commands[0].target, "H");
+  EXPECT_EQ(script.commands[1].target, "Return");
+}
+
+TEST(ScenarioScript, FilesThatAreNoScenarioAreRefusedWithoutReadingThemWhole) {
+  testkit::TempDir dir;
+  const std::string large = (dir / "large.scenario").string();
+  std::ofstream(large) << std::string((1 << 20) + 1, '#');
+  const std::string binary = (dir / "binary.scenario").string();
+  std::ofstream(binary) << std::string("frames 1\n\0\0\x89PNG", 15);
+  const struct {
+    std::string file;
+    const char* error;
+  } cases[] = {
+      {"/dev/zero", "scenario /dev/zero: larger than 1 MiB"},
+      {large, "larger than 1 MiB, which no scenario is"},
+      {binary, "binary.scenario:2: not a text file (it holds the control byte 0x00)"},
+      {dir.Path().string(), "cannot be read"},
+      {(dir / "missing.scenario").string(), "cannot be read"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_FALSE(LoadScenario(c.file, error)) << c.file;
+    EXPECT_NE(error.find(c.error), std::string::npos) << c.file << ": " << error;
   }
 }
 

@@ -36,4 +36,12 @@ TEST(Localization, TableThatIsNotAnObjectOfTextsIsRefused) {
   EXPECT_FALSE(texts.HasLanguage("Broken"));
 }
 
+TEST(Localization, AByteThatIsNotUtf8CostsOnlyItsOwnText) {
+  Localization texts;
+  ASSERT_TRUE(texts.AddTable("French", "{\"Unlock\": \"D\xE9" "bloquer\", \"DAY\": \"JOUR\"}"));
+  texts.SetLanguage("French");
+  EXPECT_EQ(texts.Get("DAY"), "JOUR");
+  EXPECT_EQ(texts.Get("Unlock"), "D\xEF\xBF\xBD" "bloquer");
+}
+
 }  // namespace glimmora

@@ -109,6 +109,21 @@ TEST_F(TextInputField, LimitCountsCharactersNotBytes) {
   EXPECT_EQ(name.Text(), "日本語の");
 }
 
+TEST_F(TextInputField, TheLimitCountsAndCutsWholeClusters) {
+  const std::string family = "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7";
+  name.characterLimit = 3;
+  Tap({540, 400});
+  name.SetText("ab" + family + "cd");
+  EXPECT_EQ(name.Text(), "ab" + family) << "a family is one character";
+  name.SetText("abc" + family);
+  EXPECT_EQ(name.Text(), "abc") << "no dangling joiner or lone member at the end";
+  name.SetText("ab\xF0\x9F\x91\xA8");
+  name.InsertText("\xE2\x80\x8D\xF0\x9F\x91\xA9");  // a joined member still fits: it is part of the last character
+  EXPECT_EQ(name.Text(), "ab\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9");
+  name.SetText(std::string(10 << 20, 'x'));
+  EXPECT_EQ(name.Text(), "xxx");
+}
+
 TEST_F(TextInputField, EditEndsOnReturnOnATapElsewhereAndMovesBetweenFields) {
   TextInput& city = Field("city", {540, 800});
   Frame();

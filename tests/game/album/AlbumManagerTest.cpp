@@ -210,6 +210,30 @@ TEST_F(AlbumStore, APreviewAnEarlierBuildWroteWithAnExtensionIsRenamedOnceAndSho
   EXPECT_EQ(again.GetNode().GetComponent<PicturePreview>()->Picture()->pixels, earlier.pixels);
 }
 
+// A screen built with the tree asks for its previews from its creation hook, before the
+// manager's show hook has run (a build runs every creation hook first): the pictures of entries
+// saved in an earlier run still show, and nothing is refused.
+TEST_F(AlbumStore, PreviewsAskedForWhileTheTreeIsBuiltAreShown) {
+  struct AsksWhenCreated : Component {
+    void OnCreate() override { AlbumManager::Instance()->LoadImage(*GetNode().GetComponent<UiImage>(), 0); }
+  };
+  const Image picture = SolidImage(3, 2, 70, 80, 90);
+  ASSERT_TRUE(WriteFileAtomic(PreviewPath(0), EncodePng(picture)));
+  LogCapture log;
+  Node* view = nullptr;
+  {
+    Tree::BuildScope building(*tree);
+    tree->CreateNode("AlbumManager").AddComponent<AlbumManager>();
+    view = &tree->CreateNode("view");
+    view->AddComponent<UiImage>();
+    view->AddComponent<AsksWhenCreated>();
+  }
+  Settle();
+  ASSERT_NE(view->GetComponent<PicturePreview>(), nullptr);
+  EXPECT_EQ(view->GetComponent<PicturePreview>()->Picture()->pixels, picture.pixels);
+  EXPECT_EQ(log.CountErrors(), 0);
+}
+
 TEST_F(AlbumStore, AViewWithoutAReadablePreviewKeepsItsPicture) {
   const Sprite authored;
   UiImage& missing = View("missing");

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/io/Json.h"
+#include "engine/ui/RecyclingGrid.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/UiText.h"
 #include "game/album/AlbumManager.h"
 #include "game/album/AlbumPanel.h"
@@ -11,6 +13,7 @@
 #include "game/album/PicturePreview.h"
 #include "game/avatar/CharacterHome.h"
 #include "game/home/HomePanel.h"
+#include "game/home/InforPanel.h"
 #include "tests/game/editor/EditorScreensTest.h"
 
 namespace glimmora {
@@ -122,6 +125,40 @@ TEST_F(AlbumScreens, EachOpeningOfATileCountsInApplyAlbum) {
     if (event.name == "Album_apply") counts.push_back(event.params.value("Album_apply", ""));
   }
   EXPECT_EQ(counts, (std::vector<std::string>{"1", "2", "3"}));
+}
+
+// A large album opens with the tiles of the rows on screen only; scrolling binds the same tiles
+// to other entries, down to the oldest one.
+TEST_F(AlbumScreens, ALargeAlbumMakesTilesOnlyForTheRowsOnScreen) {
+  AlbumManager& album = *AlbumManager::Instance();
+  const Outfit outfit = DefaultOutfitWith({});
+  for (int i = 0; i < 3000; ++i) album.dataAlbum.dataItemsAlbum.push_back({outfit, "Avatar " + std::to_string(i), true, 0});
+  album.dataAlbum.dataItemsAlbum[1].dataItems.clear();  // a deleted entry gets no tile
+  album.countItemAlbum = 3000;
+  OpenAlbum();
+  const std::size_t made = Album().tiles->Cells().size();
+  EXPECT_LT(made, 40u);
+  std::vector<std::string> grid = Grid();
+  ASSERT_GE(grid.size(), 3u);
+  EXPECT_EQ(grid[0], "create");
+  EXPECT_EQ(grid[1], "Avatar 2999");
+  EXPECT_EQ(grid[2], "Avatar 2998");
+
+  Album()._content->Parent()->GetComponent<ScrollView>()->SetNormalizedPosition({0, 0});
+  Seconds(0.2);
+  grid = Grid();
+  EXPECT_EQ(Album().tiles->Cells().size(), made);
+  ASSERT_GE(grid.size(), 2u);
+  EXPECT_EQ(grid[grid.size() - 2], "Avatar 2");
+  EXPECT_EQ(grid.back(), "Avatar 0");
+  OpenTile(0);
+  EXPECT_EQ(EntryPopup().inputField->Text(), "Avatar 0");
+  TapInEntryPopup(EntryPopup().buttonExit);
+
+  Ui().ActiveAlbumPanel(false);
+  Ui().ActiveInforPanel(true);
+  Seconds(0.6);
+  EXPECT_LT(Ui().InforPanel()->choices->Cells().size(), 40u) << "the profile offers every index, on screen only";
 }
 
 }  // namespace

@@ -35,6 +35,9 @@ TEST(BoxNameRule, ShowsUpToNineCharactersWholeAndCutsTenOrMoreToNineAndDots) {
       {"さくらさくらさくらこ", "さくらさくらさくら..."},
       {"عبدالرحمان", "عبدالرحما..."},            // Arabic, 10
       {"🌸🌸🌸🌸🌸🌸🌸🌸🌸🌸", "🌸🌸🌸🌸🌸🌸🌸🌸🌸..."},  // four bytes each
+      {"Mia 👨‍👩‍👧 Lee", "Mia 👨‍👩‍👧 Lee"},      // 9 characters: the family of 5 code points is one
+      {"Mia 👨‍👩‍👧 Leon", "Mia 👨‍👩‍👧 Leo..."},
+      {"Annabella👨‍👩‍👧", "Annabella..."},       // the cut never splits the family
   };
   for (const auto& [name, shown] : cases) EXPECT_EQ(BoxName::SubStringName(name), shown) << name;
 }
