@@ -1,5 +1,6 @@
-# glimmora_library(NAME DEPS ...): a static library of every .cpp under the calling folder.
-# The build refuses an include of a game folder that is not the library's own nor one of its
+# glimmora_library(NAME DEPS ...): a static library of every .cpp under the calling folder. A
+# file web/X.cpp is the browser's own version of X.cpp (same header): the browser build takes it
+# instead of X.cpp, the native build leaves it out. The build refuses an include of a game folder that is not the library's own nor one of its
 # dependencies (direct or through other game libraries), and any include of app/; engine
 # libraries depend on no game folder, so they may include none.
 function(glimmora_library name)
@@ -8,6 +9,15 @@ function(glimmora_library name)
   if(NOT srcs)
     return()  # a module folder that holds no code yet
   endif()
+  file(GLOB web_srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/web/*.cpp")
+  foreach(web_src IN LISTS web_srcs)
+    get_filename_component(file_name "${web_src}" NAME)
+    if(EMSCRIPTEN)
+      list(REMOVE_ITEM srcs "${CMAKE_CURRENT_SOURCE_DIR}/${file_name}")
+    else()
+      list(REMOVE_ITEM srcs "${web_src}")
+    endif()
+  endforeach()
   add_library(${name} STATIC ${srcs})
   set_property(GLOBAL APPEND PROPERTY GLIMMORA_LIBRARIES ${name})
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")

@@ -16,7 +16,7 @@ void ConsentManager::OnShow() {
 
 Routine ConsentManager::StartUp() {
   RequestPermission();
-  co_await WaitSeconds(0.5f);
+  co_await WaitSeconds{0.5f};
   _callback = [] {
     if (AdsManager* ads = AdsManager::Instance()) ads->InitMediation();
   };

@@ -1,12 +1,10 @@
 #include "game/services/CrashReporter.h"
 
-#include <execinfo.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <cstring>
 #include <cstdlib>
@@ -17,20 +15,16 @@
 #include "engine/core/Log.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
+#include "engine/platform/FatalSignals.h"
 
 namespace glimmora {
 namespace {
-
-constexpr std::array<int, 5> kFatalSignals{SIGSEGV, SIGBUS, SIGABRT, SIGILL, SIGFPE};
-constexpr int kMostFrames = 64;
 
 // Everything the handler needs, prepared before any crash: it cannot allocate.
 char reportFolder[1024];
 char reportVersion[128];
 char reportReason[512];  // what ended the game before the signal, when known
 bool installed = false;
-// Its own stack, so a stack overflow can still be reported.
-alignas(16) char handlerStack[64 * 1024];
 
 const char* SignalName(int signal) {
   switch (signal) {
@@ -79,8 +73,8 @@ void WriteAll(int fd, const char* bytes, std::size_t size) {
 }
 
 // Writes the report, under a temporary name renamed at the end so a reader never sees half.
-// Only async-signal-safe calls (open, write, rename, clock_gettime, getpid, backtrace after its
-// first use, backtrace_symbols_fd).
+// Only async-signal-safe calls (open, write, rename, clock_gettime, getpid, the call-stack
+// writer).
 void WriteReport(int signal) {
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
@@ -111,9 +105,7 @@ void WriteReport(int signal) {
   }
   head.Add("\nbacktrace:\n");
   WriteAll(fd, head.bytes, head.size);
-  void* frames[kMostFrames];
-  const int count = backtrace(frames, kMostFrames);
-  backtrace_symbols_fd(frames, count, fd);
+  WriteCallStack(fd);
   fsync(fd);
   close(fd);
   rename(temporary.bytes, name.bytes);
@@ -170,19 +162,8 @@ void CrashReporter::Install(const std::filesystem::path& folder, const std::stri
   CopyInto(reportVersion, sizeof reportVersion, version);
   if (installed) return;
   installed = true;
-  // The first backtrace loads what it needs (which may allocate): do it now, not in a crash.
-  void* warmUp[1];
-  backtrace(warmUp, 1);
-  stack_t stack{};
-  stack.ss_sp = handlerStack;
-  stack.ss_size = sizeof handlerStack;
-  sigaltstack(&stack, nullptr);
-  struct sigaction action{};
-  action.sa_handler = OnFatalSignal;
-  action.sa_flags = SA_ONSTACK;
-  sigemptyset(&action.sa_mask);
   // An exception nobody caught ends in std::terminate, which aborts: reported as SIGABRT.
-  for (int signal : kFatalSignals) sigaction(signal, &action, nullptr);
+  CatchFatalSignals(OnFatalSignal);
 }
 
 std::vector<std::filesystem::path> CrashReporter::PendingReports(const std::filesystem::path& folder) {

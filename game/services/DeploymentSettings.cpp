@@ -33,7 +33,9 @@ DeploymentSettings DeploymentSettings::Parse(std::string_view text, std::string&
   DeploymentSettings read = settings;
   std::string* fields[] = {&read.remoteConfigUrl, &read.analyticsUrl, &read.crashReportUrl};
   const char* names[] = {"remoteConfigUrl", "analyticsUrl", "crashReportUrl"};
-  for (const auto& [key, value] : document.items()) {
+  for (const auto& item : document.items()) {
+    const std::string& key = item.key();
+    const auto& value = item.value();
     const auto* name = std::find_if(std::begin(names), std::end(names), [&](const char* n) { return key == n; });
     if (name == std::end(names)) {
       error = "unknown setting \"" + key + "\"";
