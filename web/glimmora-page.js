@@ -1,11 +1,13 @@
 // The page around the game (index.html loads it before the game's own script): starts the game
 // with its data folder kept in IndexedDB and keeps that copy current, unlocks the audio on the
 // first tap and pauses it while the page is hidden, and runs a scenario when the address names
-// one (?script=NAME, a file served beside the page).
+// one (?script=NAME, a file served beside the page). `?consent=ask|yes|no` and
+// `?remote-config=SOURCE` pass the game's options of those names.
 'use strict';
 
 const kDataFolder = '/data';
-const scenarioName = new URLSearchParams(location.search).get('script');
+const address = new URLSearchParams(location.search);
+const scenarioName = address.get('script');
 const statusLine = document.getElementById('status');
 const statusMessage = document.getElementById('message');
 const statusBar = document.querySelector('#bar div');
@@ -66,6 +68,9 @@ function start() {
   statusLine.hidden = true;
   const args = ['--data-dir', kDataFolder];
   if (scenarioName) args.push('--headless', '--script', '/scenario/' + scenarioName, '--out', '/out');
+  for (const option of ['consent', 'remote-config']) {
+    if (address.has(option)) args.push('--' + option, address.get(option));
+  }
   const code = Module.callMain(args);
   if (!scenarioName) return;
   // A scenario runs to its end inside callMain; report once its progress is in IndexedDB.

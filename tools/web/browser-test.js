@@ -102,9 +102,14 @@ async function main() {
     const game = await browser.newPage();
     await game.setViewport({width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true});
     watch(game, 'game');
-    await game.goto(`${base}/index.html`);
+    // A new player: the consent form comes first. No remote values, so no first-time guide
+    // covers the buttons this test taps.
+    await game.goto(`${base}/index.html?remote-config=none`);
     await game.waitForFunction(() => document.getElementById('status').hidden, {timeout: kScenarioTimeoutMs});
-    await new Promise(resolve => setTimeout(resolve, 6000));  // the loading bar, then home
+    await new Promise(resolve => setTimeout(resolve, 2000));
+    await game.screenshot({path: path.join(outFolder, 'game-consent.png')});
+    await game.touchscreen.tap(195, 557);  // Allow
+    await new Promise(resolve => setTimeout(resolve, 10000));  // the loading bar, then home
     await game.screenshot({path: path.join(outFolder, 'game-home.png')});
     const size = await game.evaluate(() => {
       const canvas = document.getElementById('canvas');
