@@ -1,5 +1,7 @@
 #include "engine/core/Async.h"
 
+#include <pthread.h>
+
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -66,9 +68,22 @@ class BackgroundWorker {
   std::thread thread;  // last: starts after the members it uses exist
 };
 
+// A child made by fork() has no copy of the parent's worker thread (the crash harness forks the
+// game mid-run), so it starts a worker of its own and leaves the parent's object untouched: its
+// lock may be held by the thread that did not come along.
+BackgroundWorker* forkedWorker = nullptr;
+bool inForkedChild = false;
+
 BackgroundWorker& Worker() {
-  static BackgroundWorker worker;
-  return worker;
+  static BackgroundWorker worker;  // joined at exit
+  static const int forkHandler = pthread_atfork(nullptr, nullptr, [] {
+    inForkedChild = true;
+    forkedWorker = nullptr;
+  });
+  (void)forkHandler;
+  if (!inForkedChild) return worker;
+  if (!forkedWorker) forkedWorker = new BackgroundWorker();  // the child ends with _exit
+  return *forkedWorker;
 }
 
 }  // namespace

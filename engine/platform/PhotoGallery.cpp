@@ -12,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/DataFolder.h"
+#include "engine/io/DiskFaults.h"
 #include "engine/io/Files.h"
 #include "engine/platform/PicturesFolder.h"
 
@@ -50,6 +51,10 @@ enum class Placement { Placed, NameTaken, Failed };
 // Renames `from` to `to` unless something already is at `to`, in one step, so a picture another
 // program saves at the same moment is not replaced either.
 Placement PlaceWithoutReplacing(const fs::path& from, const fs::path& to) {
+  if (!DiskFaults::Allow(DiskStep::Rename)) {
+    Log::Error("Gallery: cannot save " + to.string() + ": " + std::generic_category().message(ENOSPC));
+    return Placement::Failed;
+  }
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return Placement::Placed;
   if (errno == EINVAL || errno == ENOSYS) {
     // The file system cannot rename that way; a hard link fails just as safely on a taken name.
