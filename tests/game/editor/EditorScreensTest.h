@@ -38,8 +38,8 @@ class EditorScreensTest : public ScreensTest {
     SetDataFolder(data.Path());
     IAnalytics::SetMain(&analytics);
     SetNetworkReachableOverride(true);
-    host.Attach({}, {.screen = [] {
-      Image screen(540, 960);
+    host.Attach({}, {.screen = [](IntRect region) {
+      Image screen(region.width, region.height);
       for (std::size_t i = 0; i < screen.pixels.size(); i += 4) {
         screen.pixels[i] = 200;
         screen.pixels[i + 1] = 120;
