@@ -26,8 +26,6 @@ class SqlitePrefsBackend : public PrefsBackend {
   // for writing again, so saving resumes once the disk allows it.
   static std::unique_ptr<SqlitePrefsBackend> OpenForReading(const std::filesystem::path& file);
 
-  // True once a commit can write (the store is open for writing).
-  bool Writable() const { return writable; }
   // True when a store file was read (for writing or only for reading).
   bool HasStore() const { return connection != nullptr; }
 
