@@ -154,9 +154,9 @@ bool GameApp::Start() {
                        // Photos read the screen at the end of a frame: paint the frame's draw
                        // list, then read it back (headless frames are not painted otherwise, and
                        // a window's buffer is not kept).
-                       .screen = [this] {
-                         host->Paint();
-                         return CaptureScreen(*renderer);
+                       .screen = [this](IntRect region) {
+                         host->Paint(region);
+                         return CaptureScreen(*renderer, region);
                        }});
   // A finger held when the app goes to the background will never be lifted: lift it now.
   pauseSubscription = AppLifecycle::applicationPaused.Subscribe([this](bool paused) {

@@ -67,11 +67,11 @@ int CountItemButtons(const Node& node) {
 struct Game : bench::InstalledGame {
   Game() : InstalledGame(true) {
     // Taps arrive through a headless shell, delivered in a frame's input phase as a finger's.
-    host->Attach({.shell = &shell}, {.screen = [this] {
+    host->Attach({.shell = &shell}, {.screen = [this](IntRect region) {
                    const Clock::time_point start = Clock::now();
                    renderer.Clear(kBackground);
-                   renderer.Draw(ui.drawList);
-                   Image screen = CaptureScreen(renderer);
+                   renderer.Draw(ui.drawList, region);
+                   Image screen = CaptureScreen(renderer, region);
                    captureSeconds = Seconds(Clock::now() - start);
                    return screen;
                  }});

@@ -1,6 +1,7 @@
 #include "engine/core/Async.h"
 
-#include <chrono>
+#include <pthread.h>
+
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -9,33 +10,7 @@
 namespace glimmora {
 namespace {
 
-#if defined(__EMSCRIPTEN__)
-// The browser build has no threads (a static host cannot send the headers they need): jobs
-// wait in a queue that the frame loop works through between frames, within a time budget.
-class BackgroundWorker {
- public:
-  void Enqueue(std::function<void()> job) {
-    jobs.push_back(std::move(job));
-    ++queued;
-  }
-  std::size_t Queued() const { return queued; }
-  void WaitIdle() { RunFor(std::chrono::duration<double>::max()); }
-  void RunFor(std::chrono::duration<double> budget) {
-    const auto start = std::chrono::steady_clock::now();
-    // At least one job a call, so a job longer than the budget still gets its turn.
-    while (!jobs.empty()) {
-      std::function<void()> job = std::move(jobs.front());
-      jobs.pop_front();
-      job();  // may queue more: they run in this call too while the budget lasts
-      if (std::chrono::steady_clock::now() - start >= budget) break;
-    }
-  }
-
- private:
-  std::deque<std::function<void()>> jobs;
-  std::size_t queued = 0;
-};
-#else
+// Jobs run one at a time, in the order given, on one thread of their own.
 class BackgroundWorker {
  public:
   BackgroundWorker() : thread([this] { Run(); }) {}
@@ -93,11 +68,23 @@ class BackgroundWorker {
   bool stopping = false;
   std::thread thread;  // last: starts after the members it uses exist
 };
-#endif
+
+// A child made by fork() has no copy of the parent's worker thread (the crash harness forks the
+// game mid-run), so it starts a worker of its own and leaves the parent's object untouched: its
+// lock may be held by the thread that did not come along.
+BackgroundWorker* forkedWorker = nullptr;
+bool inForkedChild = false;
 
 BackgroundWorker& Worker() {
-  static BackgroundWorker worker;
-  return worker;
+  static BackgroundWorker worker;  // joined at exit
+  static const int forkHandler = pthread_atfork(nullptr, nullptr, [] {
+    inForkedChild = true;
+    forkedWorker = nullptr;
+  });
+  (void)forkHandler;
+  if (!inForkedChild) return worker;
+  if (!forkedWorker) forkedWorker = new BackgroundWorker();  // the child ends with _exit
+  return *forkedWorker;
 }
 
 }  // namespace
@@ -108,12 +95,6 @@ void WaitForBackgroundJobs() { Worker().WaitIdle(); }
 
 std::size_t BackgroundJobsQueued() { return Worker().Queued(); }
 
-void RunBackgroundJobsFor(double seconds) {
-#if defined(__EMSCRIPTEN__)
-  Worker().RunFor(std::chrono::duration<double>(seconds));
-#else
-  (void)seconds;  // the worker thread runs them
-#endif
-}
+void RunBackgroundJobsFor(double) {}  // the worker thread runs them
 
 }  // namespace glimmora

@@ -18,10 +18,14 @@ class Renderer {
 
   // Fills the whole target with a straight (not premultiplied) colour.
   virtual void Clear(Color color) = 0;
-  // Paints the list's commands in order over what the target holds.
-  virtual void Draw(const DrawList& list) = 0;
-  // What the target holds now, as premultiplied RGBA; empty (with a log line) if it cannot be read.
-  virtual Image ReadTarget() = 0;
+  // Paints the list's commands in order over what the target holds, only inside `region`
+  // (whole pixels from the top left): a photo paints just the part it keeps.
+  virtual void Draw(const DrawList& list, IntRect region) = 0;
+  void Draw(const DrawList& list) { Draw(list, {0, 0, Width(), Height()}); }
+  // What the target holds inside `region` now, as premultiplied RGBA; empty (with a log line)
+  // if it cannot be read or nothing of the region is on the target.
+  virtual Image ReadTarget(IntRect region) = 0;
+  Image ReadTarget() { return ReadTarget({0, 0, Width(), Height()}); }
 };
 
 }  // namespace glimmora

@@ -6,13 +6,7 @@ namespace glimmora {
 
 Image CaptureScreen(Renderer& renderer) { return renderer.ReadTarget(); }
 
-Image CaptureScreen(Renderer& renderer, IntRect region) {
-  const Image screen = renderer.ReadTarget();
-  if (screen.Empty()) return {};
-  Image part = screen.Crop(region.x, region.y, region.width, region.height);
-  if (part.Empty()) Log::Error("ScreenCapture: the region to capture is off screen");
-  return part;
-}
+Image CaptureScreen(Renderer& renderer, IntRect region) { return renderer.ReadTarget(region); }
 
 std::vector<std::uint8_t> CaptureScreenPng(Renderer& renderer, IntRect region) {
   const Image part = CaptureScreen(renderer, region);

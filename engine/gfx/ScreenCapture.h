@@ -19,8 +19,9 @@ Image CaptureScreen(Renderer& renderer, IntRect region);
 std::vector<std::uint8_t> CaptureScreenPng(Renderer& renderer, IntRect region);
 
 // Where the game's photos read the screen: the app installs a source that paints and reads the
-// frame just drawn; tests install one of their own. An empty source removes it.
-using ScreenSource = std::function<Image()>;
+// part of the frame just drawn inside the region it is given (whole pixels from the top left),
+// so a photo costs the area it keeps; tests install one of their own. An empty source removes it.
+using ScreenSource = std::function<Image(IntRect region)>;
 void SetScreenSource(ScreenSource source);
 const ScreenSource& CurrentScreenSource();
 

@@ -57,7 +57,7 @@ void SdlRenderer::Clear(Color color) {
   SDL_RenderClear(renderer);
 }
 
-void SdlRenderer::Draw(const DrawList& list) {
+void SdlRenderer::Draw(const DrawList& list, IntRect region) {
   const std::span<const Vertex> vertices = list.Vertices();
   if (vertices.empty()) return;
   colors.resize(vertices.size());
@@ -70,9 +70,9 @@ void SdlRenderer::Draw(const DrawList& list) {
   // software renderer from dropping clipped quads that magnify a 1×1 texture.)
   SDL_SetRenderDrawBlendMode(renderer, premultipliedBlend ? kPremultipliedBlend : SDL_BLENDMODE_BLEND);
 
-  const IntRect full{0, 0, Width(), Height()};
+  const IntRect painted = Intersect(region, {0, 0, Width(), Height()});
   for (const DrawCommand& command : list.Commands()) {
-    const IntRect clip = Intersect(command.clip, full);
+    const IntRect clip = Intersect(command.clip, painted);
     if (clip.Empty()) continue;
     SDL_Texture* texture = nullptr;
     if (command.texture != kWhiteTexture) {
@@ -90,15 +90,17 @@ void SdlRenderer::Draw(const DrawList& list) {
   SDL_RenderSetClipRect(renderer, nullptr);
 }
 
-Image SdlRenderer::ReadTarget() {
-  Image image(Width(), Height());
+Image SdlRenderer::ReadTarget(IntRect region) {
+  const IntRect part = Intersect(region, {0, 0, Width(), Height()});
+  Image image(part.width, part.height);
   if (image.Empty()) {
-    Log::Error("SdlRenderer: the target has no pixels to read");
+    Log::Error("SdlRenderer: the region to read holds no pixels of the target");
     return {};
   }
   // Every draw blended premultiplied, so the pixels are premultiplied already; only the byte
   // order is converted.
-  if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4) != 0) {
+  const SDL_Rect rect{part.x, part.y, part.width, part.height};
+  if (SDL_RenderReadPixels(renderer, &rect, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4) != 0) {
     LogSdlError("reading the target failed");
     return {};
   }

@@ -25,9 +25,11 @@ class SdlRenderer final : public Renderer {
   void Clear(Color color) override;
   // Commands whose texture is not in the store (or failed to upload) paint nothing. Commands
   // with the white texture draw untextured, with the renderer's draw blend mode set to match.
-  void Draw(const DrawList& list) override;
+  using Renderer::Draw;
+  using Renderer::ReadTarget;
+  void Draw(const DrawList& list, IntRect region) override;
   // Call after the frame's Draw and before presenting it.
-  Image ReadTarget() override;
+  Image ReadTarget(IntRect region) override;
 
   // False when the renderer cannot blend premultiplied alpha (SDL's own software renderer).
   // Textures then go up with straight alpha and the standard blend, which gives the same

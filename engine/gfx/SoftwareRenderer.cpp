@@ -1,5 +1,6 @@
 #include "engine/gfx/SoftwareRenderer.h"
 
+#include "engine/core/Log.h"
 #include "engine/gfx/Rgba8.h"
 
 namespace glimmora {
@@ -15,11 +16,12 @@ void SoftwareRenderer::Clear(Color color) {
   for (std::size_t i = 0; i < target.pixels.size(); i += 4) pixel::Store(target.pixels.data() + i, word);
 }
 
-void SoftwareRenderer::Draw(const DrawList& list) {
+void SoftwareRenderer::Draw(const DrawList& list, IntRect region) {
   const std::span<const Vertex> vertices = list.Vertices();
   const std::span<const std::uint32_t> indices = list.Indices();
+  const IntRect painted = Intersect(region, {0, 0, target.width, target.height});
   for (const DrawCommand& command : list.Commands()) {
-    const IntRect clip = Intersect(command.clip, {0, 0, target.width, target.height});
+    const IntRect clip = Intersect(command.clip, painted);
     const Image& texture = textures.Get(command.texture);
     if (clip.Empty() || texture.Empty()) continue;
     rasterizer.Begin(target, clip, texture);
@@ -36,6 +38,13 @@ void SoftwareRenderer::Draw(const DrawList& list) {
       index += 3;
     }
   }
+}
+
+Image SoftwareRenderer::ReadTarget(IntRect region) {
+  if (region.x == 0 && region.y == 0 && region.width == target.width && region.height == target.height) return target;
+  Image part = target.Crop(region.x, region.y, region.width, region.height);
+  if (part.Empty()) Log::Error("SoftwareRenderer: the region to read is off the target");
+  return part;
 }
 
 }  // namespace glimmora

@@ -17,9 +17,11 @@ class SoftwareRenderer final : public Renderer {
   void Resize(int width, int height);
 
   void Clear(Color color) override;
+  using Renderer::Draw;
+  using Renderer::ReadTarget;
   // Commands whose texture is not in the store paint nothing.
-  void Draw(const DrawList& list) override;
-  Image ReadTarget() override { return target; }
+  void Draw(const DrawList& list, IntRect region) override;
+  Image ReadTarget(IntRect region) override;
 
   const Image& Target() const { return target; }
 

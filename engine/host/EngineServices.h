@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "engine/gfx/Image.h"
+#include "engine/gfx/Rect.h"
 
 namespace glimmora {
 
@@ -25,7 +26,7 @@ struct EngineServiceSet {
   UiContext* ui = nullptr;
   TextInputService* textInput = nullptr;
   AudioEngine* audio = nullptr;
-  std::function<Image()> screen = {};  // the frame just drawn, for photos
+  std::function<Image(IntRect region)> screen = {};  // the frame just drawn, for photos
 };
 
 class EngineServices {

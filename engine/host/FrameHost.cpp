@@ -88,9 +88,13 @@ void FrameHost::Render() {
 }
 
 void FrameHost::Paint() {
+  if (parts.renderer) Paint({0, 0, parts.renderer->Width(), parts.renderer->Height()});
+}
+
+void FrameHost::Paint(IntRect region) {
   if (!parts.renderer || !parts.ui) return;
   parts.renderer->Clear(kBackground);
-  parts.renderer->Draw(parts.ui->drawList);
+  parts.renderer->Draw(parts.ui->drawList, region);
 }
 
 }  // namespace glimmora

@@ -1,15 +1,19 @@
 #include "engine/io/Files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <string_view>
 #include <system_error>
 
 #include "engine/core/Log.h"
 #include "engine/io/DataFolder.h"
+#include "engine/io/DiskFaults.h"
 
 namespace glimmora {
 namespace {
@@ -42,10 +46,21 @@ class FileDescriptor {
   int fd;
 };
 
+// Each step below first asks DiskFaults, which fails it with ENOSPC when a test says so.
+bool Allowed(DiskStep step) {
+  if (DiskFaults::Allow(step)) return true;
+  errno = ENOSPC;
+  return false;
+}
+
+// Written in pieces of at most this size, each one step: a big file fills a disk part-way.
+constexpr std::size_t kWriteChunk = 64 * 1024;
+
 bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (!Allowed(DiskStep::Write)) return false;
+    const ssize_t n = ::write(fd, bytes.data() + done, std::min(kWriteChunk, bytes.size() - done));
     if (n < 0) {
       if (errno == EINTR) continue;
       return false;
@@ -55,21 +70,43 @@ bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
   return true;
 }
 
+constexpr std::string_view kTemporaryMark = ".tmp.";
+
 // A name no other writer uses at the same time, in the target's folder so the rename stays on
 // one file system.
 std::filesystem::path TemporaryPathBeside(const std::filesystem::path& path) {
   static std::atomic<unsigned> counter{0};
   std::filesystem::path temporary = path;
-  temporary += ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter.fetch_add(1));
+  temporary += std::string(kTemporaryMark) + std::to_string(::getpid()) + "." + std::to_string(counter.fetch_add(1));
   return temporary;
 }
+
+bool AllDigits(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The id of the process that wrote a temporary file of TemporaryPathBeside, or none for any
+// other name.
+std::optional<pid_t> WriterOfTemporary(std::string_view name) {
+  const std::size_t mark = name.rfind(kTemporaryMark);
+  if (mark == std::string_view::npos || mark == 0) return std::nullopt;
+  const std::string_view rest = name.substr(mark + kTemporaryMark.size());
+  const std::size_t dot = rest.find('.');
+  if (dot == std::string_view::npos || !AllDigits(rest.substr(0, dot)) || !AllDigits(rest.substr(dot + 1)) ||
+      dot > 9) {
+    return std::nullopt;
+  }
+  return static_cast<pid_t>(std::stol(std::string(rest.substr(0, dot))));
+}
+
+bool ProcessRunning(pid_t pid) { return pid == ::getpid() || ::kill(pid, 0) == 0 || errno == EPERM; }
 
 // Makes the rename itself durable. Best effort: some file systems cannot sync a folder, and the
 // file is already complete and in place by now.
 void SyncFolderOf(const std::filesystem::path& path) {
   const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
   FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (fd.Get() >= 0) ::fsync(fd.Get());
+  if (fd.Get() >= 0 && Allowed(DiskStep::Sync)) ::fsync(fd.Get());
   PersistDataFolder();
 }
 
@@ -107,8 +144,8 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::span<const std::uin
   const std::filesystem::path temporary = TemporaryPathBeside(path);
   FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
   if (fd.Get() < 0) return LogFailure("cannot write", path);
-  if (!WriteAll(fd.Get(), bytes) || ::fsync(fd.Get()) != 0 || !fd.Close() ||
-      ::rename(temporary.c_str(), path.c_str()) != 0) {
+  if (!WriteAll(fd.Get(), bytes) || !Allowed(DiskStep::Sync) || ::fsync(fd.Get()) != 0 || !fd.Close() ||
+      !Allowed(DiskStep::Rename) || ::rename(temporary.c_str(), path.c_str()) != 0) {
     const int error = errno;
     ::unlink(temporary.c_str());
     return LogFailure("cannot write", path, error);
@@ -118,9 +155,28 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::span<const std::uin
 }
 
 bool MoveFile(const std::filesystem::path& from, const std::filesystem::path& to) {
-  if (::rename(from.c_str(), to.c_str()) != 0) return LogFailure("cannot rename", from);
+  if (!Allowed(DiskStep::Rename) || ::rename(from.c_str(), to.c_str()) != 0) return LogFailure("cannot rename", from);
   SyncFolderOf(to);
   return true;
+}
+
+int RemoveStaleTemporaryFiles(const std::filesystem::path& folder) {
+  std::error_code error;
+  std::vector<std::filesystem::path> stale;
+  for (std::filesystem::directory_iterator file(folder, error), end; !error && file != end; file.increment(error)) {
+    const std::optional<pid_t> writer = WriterOfTemporary(file->path().filename().string());
+    if (writer && !ProcessRunning(*writer)) stale.push_back(file->path());
+  }
+  int removed = 0;
+  for (const std::filesystem::path& path : stale) {
+    if (::unlink(path.c_str()) == 0) {
+      ++removed;
+    } else {
+      LogFailure("cannot remove", path);
+    }
+  }
+  if (removed > 0) Log::Info("removed " + std::to_string(removed) + " unfinished temporary files from " + folder.string());
+  return removed;
 }
 
 bool FileExists(const std::filesystem::path& path) {

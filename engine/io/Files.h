@@ -25,6 +25,11 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::span<const std::uin
 // makes the rename durable: after a crash the file is under one name or the other.
 bool MoveFile(const std::filesystem::path& from, const std::filesystem::path& to);
 
+// Removes the temporary files WriteFileAtomic left in `folder` when a process was killed
+// mid-write (the name of the target + ".tmp." + process id + "." + number), unless the process
+// that writes them is still running. Returns how many were removed.
+int RemoveStaleTemporaryFiles(const std::filesystem::path& folder);
+
 // True for a regular file (or a link to one).
 bool FileExists(const std::filesystem::path& path);
 // True once nothing is at `path` any more: removed now, or not there in the first place.

@@ -7,6 +7,7 @@
 #include "engine/core/NumberText.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/MemoryPrefsBackend.h"
+#include "engine/io/SaveHealth.h"
 #include "engine/io/SqlitePrefsBackend.h"
 
 namespace glimmora {
@@ -20,19 +21,22 @@ PrefsStore::PrefsStore(std::unique_ptr<PrefsBackend> backend)
     : backend(std::move(backend)), values(this->backend->LoadAll()) {}
 
 std::unique_ptr<PrefsStore> PrefsStore::OpenInFolder(const std::filesystem::path& dataDir) {
-  const std::string fallback = "; preferences are kept in memory for this session and will not be saved";
-  std::string whyNot;
-  if (!EnsureFolder(dataDir, &whyNot)) {
-    Log::Error("prefs: cannot create the data folder " + dataDir.string() + " (" + whyNot + ")" + fallback);
-    return InMemory();
-  }
   const std::filesystem::path file = dataDir / "prefs.db";
-  std::unique_ptr<SqlitePrefsBackend> sqlite = SqlitePrefsBackend::Open(file, whyNot);
-  if (!sqlite) {
-    Log::Error("prefs: cannot open the store " + file.string() + " (" + whyNot + ")" + fallback);
-    return InMemory();
+  std::string whyNot;
+  std::string problem;
+  if (!EnsureFolder(dataDir, &whyNot)) {
+    problem = "cannot create the data folder " + dataDir.string() + " (" + whyNot + ")";
+  } else if (std::unique_ptr<SqlitePrefsBackend> sqlite = SqlitePrefsBackend::Open(file, whyNot)) {
+    return std::make_unique<PrefsStore>(std::move(sqlite));
+  } else {
+    problem = "cannot open the store " + file.string() + " (" + whyNot + ")";
   }
-  return std::make_unique<PrefsStore>(std::move(sqlite));
+  // Progress that can be read is shown; changes wait in memory until the store can be written.
+  std::unique_ptr<SqlitePrefsBackend> reading = SqlitePrefsBackend::OpenForReading(file);
+  Log::Error("prefs: " + problem + (reading->HasStore() ? "; its values are read" : "") +
+             "; changes are kept in memory and saved once the store can be written");
+  SaveHealth::Report(false);
+  return std::make_unique<PrefsStore>(std::move(reading));
 }
 
 std::unique_ptr<PrefsStore> PrefsStore::InMemory() {
@@ -96,6 +100,7 @@ void PrefsStore::DeleteAll() {
 }
 
 bool PrefsStore::Flush() {
+  if (heldFlushes > 0) return false;
   if (!clearAllPending && dirtyKeys.empty()) return true;
   PrefsChanges changes;
   changes.clearAll = clearAllPending;
@@ -104,7 +109,9 @@ bool PrefsStore::Flush() {
     const auto it = values.find(key);
     changes.keys.emplace_back(key, it == values.end() ? nullptr : &it->second);
   }
-  if (!backend->Commit(changes)) return false;
+  const bool saved = backend->Commit(changes);
+  SaveHealth::Report(saved);
+  if (!saved) return false;
   dirtyKeys.clear();
   clearAllPending = false;
   return true;

@@ -22,8 +22,9 @@ class PrefsStore {
   PrefsStore& operator=(const PrefsStore&) = delete;
 
   // The store file `prefs.db` in `dataDir`, creating the folder when missing. Never null: when
-  // the folder or the file cannot be used it logs one error line and returns an in-memory store,
-  // so the game still starts (its values are then lost at exit).
+  // the folder or the file cannot be written (read-only, a full disk) it logs one error line,
+  // reports the failure to SaveHealth and returns a store holding what could be read; its
+  // flushes fail, keeping their changes, until the store can be written again.
   static std::unique_ptr<PrefsStore> OpenInFolder(const std::filesystem::path& dataDir);
   static std::unique_ptr<PrefsStore> InMemory();
 
@@ -41,7 +42,24 @@ class PrefsStore {
 
   // Writes the changes since the last flush in one commit; true when they are all durable. When
   // the backend fails (it logs why), the changes stay pending and the next flush retries them.
+  // Each commit's outcome goes to SaveHealth.
   bool Flush();
+
+  // While a FlushGroup of the store lives, Flush() commits nothing and returns false (nothing is
+  // durable yet); the last group's end flushes once. Changes that belong together (a payment and
+  // what it bought) so reach the disk in one commit or not at all.
+  class FlushGroup {
+   public:
+    explicit FlushGroup(PrefsStore& store) : store(store) { ++store.heldFlushes; }
+    ~FlushGroup() {
+      if (--store.heldFlushes == 0) store.Flush();
+    }
+    FlushGroup(const FlushGroup&) = delete;
+    FlushGroup& operator=(const FlushGroup&) = delete;
+
+   private:
+    PrefsStore& store;
+  };
 
   // Every key with its value, in key order.
   void ForEach(const std::function<void(const std::string& key, const PrefsValue& value)>& visit) const;
@@ -65,6 +83,7 @@ class PrefsStore {
   std::set<std::string, std::less<>> dirtyKeys;
   // DeleteAll was called since the last successful flush.
   bool clearAllPending = false;
+  int heldFlushes = 0;  // FlushGroups alive
 };
 
 }  // namespace glimmora

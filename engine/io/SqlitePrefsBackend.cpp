@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/DataFolder.h"
+#include "engine/io/SqliteFaultVfs.h"
 
 namespace glimmora {
 
@@ -197,9 +198,25 @@ int BindKey(sqlite3_stmt* statement, std::string_view key) {
   return sqlite3_bind_text64(statement, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
+// The store opened only to read, or none when there is no readable store with our table.
+std::unique_ptr<SqlitePrefsConnection> OpenReadOnlyConnection(const std::filesystem::path& file) {
+  auto connection = std::make_unique<SqlitePrefsConnection>();
+  sqlite3* db = nullptr;
+  const int code = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  connection->db.reset(db);
+  OpenFailure ignored;
+  if (code != SQLITE_OK || !QuickCheck(db, ignored)) return nullptr;
+  if (sqlite3_table_column_metadata(db, "main", "prefs", "value", nullptr, nullptr, nullptr, nullptr, nullptr) !=
+      SQLITE_OK) {
+    return nullptr;
+  }
+  return connection;
+}
+
 }  // namespace
 
 std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::Open(const std::filesystem::path& file, std::string& whyNot) {
+  InstallSqliteFaultVfs();
   OpenFailure failure;
   std::unique_ptr<SqlitePrefsConnection> connection = OpenConnection(file, failure);
   if (!connection && failure.unreadable) {
@@ -223,15 +240,36 @@ std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::Open(const std::filesyst
     whyNot = failure.reason;
     return nullptr;
   }
-  return std::unique_ptr<SqlitePrefsBackend>(new SqlitePrefsBackend(file, std::move(connection)));
+  return std::unique_ptr<SqlitePrefsBackend>(new SqlitePrefsBackend(file, std::move(connection), true));
 }
 
-SqlitePrefsBackend::SqlitePrefsBackend(std::filesystem::path file, std::unique_ptr<SqlitePrefsConnection> connection)
-    : file(std::move(file)), connection(std::move(connection)) {}
+std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::OpenForReading(const std::filesystem::path& file) {
+  InstallSqliteFaultVfs();
+  return std::unique_ptr<SqlitePrefsBackend>(new SqlitePrefsBackend(file, OpenReadOnlyConnection(file), false));
+}
+
+SqlitePrefsBackend::SqlitePrefsBackend(std::filesystem::path file, std::unique_ptr<SqlitePrefsConnection> connection,
+                                       bool writable)
+    : file(std::move(file)), connection(std::move(connection)), writable(writable) {}
+
+bool SqlitePrefsBackend::Reopen(std::string& whyNot) {
+  if (!EnsureFolder(file.parent_path(), &whyNot)) return false;
+  OpenFailure failure;
+  std::unique_ptr<SqlitePrefsConnection> reopened = OpenConnection(file, failure);
+  if (!reopened) {
+    whyNot = failure.reason;
+    return false;
+  }
+  connection = std::move(reopened);
+  writable = true;
+  Log::Info("prefs: the store " + file.string() + " can be written again");
+  return true;
+}
 
 SqlitePrefsBackend::~SqlitePrefsBackend() = default;
 
 PrefsMap SqlitePrefsBackend::LoadAll() {
+  if (!connection) return {};
   sqlite3* db = connection->db.get();
   PrefsMap values;
   int code = SQLITE_OK;
@@ -262,6 +300,12 @@ PrefsMap SqlitePrefsBackend::LoadAll() {
 }
 
 bool SqlitePrefsBackend::Commit(const PrefsChanges& changes) {
+  std::string whyNot;
+  if (!writable && !Reopen(whyNot)) {
+    Log::Error("prefs: cannot save to " + file.string() + " (" + whyNot +
+               "); the changes stay pending and the next flush retries them");
+    return false;
+  }
   SqlitePrefsConnection& c = *connection;
   int code = Run(c.begin.get());
   if (code == SQLITE_OK && changes.clearAll) code = Run(c.removeAll.get());

@@ -20,6 +20,14 @@ class SqlitePrefsBackend : public PrefsBackend {
   // logs one error line naming where the old file went. Returns null, with the reason in
   // `whyNot`, when no store can be opened at `file` at all.
   static std::unique_ptr<SqlitePrefsBackend> Open(const std::filesystem::path& file, std::string& whyNot);
+  // For a store that cannot be opened for writing (a read-only folder or medium, a full disk):
+  // opens it only to read, when it can be read, so the player's progress still shows. Never
+  // null; without a readable store it holds nothing. Each commit first tries to open the store
+  // for writing again, so saving resumes once the disk allows it.
+  static std::unique_ptr<SqlitePrefsBackend> OpenForReading(const std::filesystem::path& file);
+
+  // True when a store file was read (for writing or only for reading).
+  bool HasStore() const { return connection != nullptr; }
 
   ~SqlitePrefsBackend() override;
   SqlitePrefsBackend(const SqlitePrefsBackend&) = delete;
@@ -29,10 +37,13 @@ class SqlitePrefsBackend : public PrefsBackend {
   bool Commit(const PrefsChanges& changes) override;
 
  private:
-  SqlitePrefsBackend(std::filesystem::path file, std::unique_ptr<SqlitePrefsConnection> connection);
+  SqlitePrefsBackend(std::filesystem::path file, std::unique_ptr<SqlitePrefsConnection> connection, bool writable);
+  // Opens the store for writing in place of a read-only or missing connection.
+  bool Reopen(std::string& whyNot);
 
   std::filesystem::path file;
   std::unique_ptr<SqlitePrefsConnection> connection;
+  bool writable;
 };
 
 }  // namespace glimmora

@@ -12,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/DataFolder.h"
+#include "engine/io/DiskFaults.h"
 #include "engine/io/Files.h"
 #include "engine/platform/PicturesFolder.h"
 #include "engine/platform/SavedPictureOffer.h"
@@ -52,6 +53,10 @@ enum class Placement { Placed, NameTaken, Failed };
 // exclusive create, which fails on a taken name, so a picture another program saves at the same
 // moment is not replaced either; the rename then replaces only that empty claim.
 Placement PlaceWithoutReplacing(const fs::path& from, const fs::path& to) {
+  if (!DiskFaults::Allow(DiskStep::Rename)) {
+    Log::Error("Gallery: cannot save " + to.string() + ": " + std::generic_category().message(ENOSPC));
+    return Placement::Failed;
+  }
   const int claim = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (claim < 0) {
     if (errno == EEXIST) return Placement::NameTaken;

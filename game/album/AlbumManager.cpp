@@ -12,6 +12,7 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
 #include "engine/io/PrefsStore.h"
+#include "engine/io/SaveHealth.h"
 #include "engine/text/Graphemes.h"
 #include "engine/ui/UiImage.h"
 #include "game/album/PhotoTexture.h"
@@ -68,7 +69,11 @@ void AdoptEarlierPreview(const std::filesystem::path& path) {
 
 }  // namespace
 
-void AlbumManager::OnCreate() { LoadData(); }
+void AlbumManager::OnCreate() {
+  // A save killed half-way leaves its temporary file behind; nothing will finish it.
+  RemoveStaleTemporaryFiles(DataFolder());
+  LoadData();
+}
 
 void AlbumManager::LoadData() {
   const PrefsStore& prefs = PrefsStore::Main();
@@ -106,10 +111,10 @@ void AlbumManager::StartPastPreviewFiles() {
   dataAlbum.dataItemsAlbum.assign(static_cast<std::size_t>(countItemAlbum), DataItemAlbum{});
 }
 
-void AlbumManager::SaveData() {
+bool AlbumManager::SaveData() {
   PrefsStore& prefs = PrefsStore::Main();
   prefs.SetString(KEY_SAVE_DATA_ALBUM, ToJson(dataAlbum));
-  prefs.Flush();
+  return prefs.Flush();
 }
 
 void AlbumManager::SaveNewItemAlbum(const Outfit& _data, Image _textureItem, int rotate) {
@@ -117,7 +122,6 @@ void AlbumManager::SaveNewItemAlbum(const Outfit& _data, Image _textureItem, int
     Log::Error("AlbumManager: an avatar without pieces is not saved");
     return;
   }
-  Log::Info("Save complete");
   const DataItemAlbum entry{.dataItems = _data, .nameItem = kNewAvatarName, .isNew = true, .rotate = rotate};
   const int index = countItemAlbum;
   dataAlbum.dataItemsAlbum.push_back(entry);
@@ -125,8 +129,6 @@ void AlbumManager::SaveNewItemAlbum(const Outfit& _data, Image _textureItem, int
   Log::Info("Album entries: " + std::to_string(countItemAlbum));
   RxManager::SaveAvatar.Publish(entry);
   StartRoutine(WritePreview(index, std::move(_textureItem)));
-  // The record is stored now; the preview follows at the end of the frame.
-  SaveData();
 }
 
 void AlbumManager::DeleteItemAlbum(int _indexItem) {
@@ -148,27 +150,36 @@ Routine AlbumManager::WritePreview(int index, Image picture) {
     ~Landed() { writing.erase(index); }
   } landed{previewsBeingWritten, index};
   co_await WaitEndOfFrame{};
+  bool previewSaved = true;  // an entry without a picture loses nothing on the way to the disk
   if (picture.Empty()) {
     Log::Error("AlbumManager: entry " + std::to_string(index) + " has no picture; its views keep their default");
+  } else {
+    // Each pending result is named before it is awaited: g++ 12 can free the captures of a
+    // lambda made inside a co_await expression twice.
+    AsyncResult<std::vector<std::uint8_t>> encoding =
+        RunAsync([picture = std::move(picture)] { return EncodePng(picture); });
+    std::vector<std::uint8_t> png = std::move(co_await encoding);
+    if (png.empty()) Log::Error("AlbumManager: cannot encode the picture of entry " + std::to_string(index));
+    const std::filesystem::path path = ConvertShortPathToFullPath(PreviewFileName(index));
+    std::string whyNot;
+    previewSaved = !png.empty() && EnsureFolder(path.parent_path(), &whyNot);
+    if (!whyNot.empty()) Log::Error("AlbumManager: cannot create the data folder " + path.parent_path().string() + ": " + whyNot);
+    if (previewSaved) {
+      AsyncResult<bool> writing = WriteFileAsync(path, std::move(png));
+      previewSaved = co_await writing;  // a failed write has logged why
+    }
+    SaveHealth::Report(previewSaved);
+  }
+  // The record goes to the store once the preview is on the disk, so every stored entry has
+  // its picture whenever the game is killed.
+  const bool recordSaved = SaveData();
+  if (previewSaved && recordSaved) {
+    Log::Info("Save complete");
     co_return;
   }
-  const std::filesystem::path path = ConvertShortPathToFullPath(PreviewFileName(index));
-  std::string whyNot;
-  if (!EnsureFolder(path.parent_path(), &whyNot)) {
-    Log::Error("AlbumManager: cannot create the data folder " + path.parent_path().string() + ": " + whyNot);
-    co_return;
-  }
-  // Each pending result is named before it is awaited: g++ 12 can free the captures of a lambda
-  // made inside a co_await expression twice.
-  AsyncResult<std::vector<std::uint8_t>> encoding =
-      RunAsync([picture = std::move(picture)] { return EncodePng(picture); });
-  std::vector<std::uint8_t> png = std::move(co_await encoding);
-  if (png.empty()) {
-    Log::Error("AlbumManager: cannot encode the picture of entry " + std::to_string(index));
-    co_return;
-  }
-  AsyncResult<bool> writing = WriteFileAsync(path, std::move(png));
-  co_await writing;  // a failed write has logged why
+  Log::Error(std::string("Save failed: the ") + (previewSaved ? "album record" : "preview") + " of entry " +
+             std::to_string(index) + " did not reach the disk");
+  SaveHealth::ReportFailedSave();
 }
 
 void AlbumManager::OnShow() {

@@ -42,16 +42,20 @@ class AlbumManager : public SingletonDontDestroy<AlbumManager> {
   // the index the next saved entry gets.
   int countItemAlbum = 0;
 
-  // Appends a new entry ("New Avatar", a copy of `_data`, new, turned `rotate` degrees),
-  // announces it on RxManager::SaveAvatar and stores the record; at the end of the frame the
-  // picture is written as the entry's preview. An empty outfit is refused (it would read back
-  // as a deleted entry); an empty picture saves the entry without a preview.
+  // Appends a new entry ("New Avatar", a copy of `_data`, new, turned `rotate` degrees) and
+  // announces it on RxManager::SaveAvatar; from the end of the frame the picture is encoded
+  // and written as the entry's preview on the worker, then the record is stored. "Save
+  // complete" is logged once both are on the disk; otherwise the failure goes to SaveHealth
+  // (the player is told) and the entry stays in memory, its record retried by the next flush.
+  // An empty outfit is refused (it would read back as a deleted entry); an empty picture saves
+  // the entry without a preview.
   void SaveNewItemAlbum(const Outfit& _data, Image _textureItem, int rotate);
   // Empties the entry at that index (it keeps its place and its preview file) and stores the
   // record.
   void DeleteItemAlbum(int _indexItem);
-  // Stores the record and flushes (the album screen calls it after a rename).
-  void SaveData();
+  // Stores the record and flushes (the album screen calls it after a rename); true when it is
+  // on the disk.
+  bool SaveData();
 
   // Starts LoadSprite on the manager for `_image`. Views built with the screen tree ask from
   // their creation hooks, which all run before the manager is shown: those loads start when it

@@ -1,7 +1,5 @@
 #include "game/album/PhotoCrop.h"
 
-#include "engine/core/Log.h"
-
 namespace glimmora {
 
 PhotoCrop CropForFrame(Vec2 frameSize, Vec2 canvasSize, int captureWidth, int captureHeight, float viewportY) {
@@ -17,14 +15,9 @@ PhotoCrop CropForFrame(Vec2 frameSize, Vec2 canvasSize, int captureWidth, int ca
   return crop;
 }
 
-Image CropCapture(const Image& capture, const PhotoCrop& crop) {
-  // The crop counts rows from the bottom; the picture's rows run from the top.
-  const int top = capture.height - crop.y0 - crop.bh;
-  Image part = capture.Crop(crop.x0, top, crop.bw, crop.bh);
-  if (part.width != crop.bw || part.height != crop.bh) {
-    Log::Error("TakePhoto: the photo frame reaches outside the screen; the picture is cut to what is on screen");
-  }
-  return part;
+IntRect CaptureRegion(const PhotoCrop& crop, int captureHeight) {
+  // The crop counts rows from the bottom; the screen's rows run from the top.
+  return {crop.x0, captureHeight - crop.y0 - crop.bh, crop.bw, crop.bh};
 }
 
 }  // namespace glimmora

@@ -1,5 +1,5 @@
 #pragma once
-// Which part of a full-screen capture the photo frame covers. The save screen centres its frame
+// Which part of the screen the photo frame covers. The save screen centres its frame
 // horizontally, so only the frame's size, its bottom edge and the canvas size are needed:
 //   d = w, m = h (truncated)                    w × h: the frame in canvas units
 //   x0 = (W - d) × 0.5 × tw / W                 W × H: the canvas in canvas units
@@ -9,7 +9,7 @@
 // each truncated toward zero. The height uses the horizontal scale too: the canvas keeps the
 // screen's proportions, so both scales are the same.
 #include "engine/core/Math.h"
-#include "engine/gfx/Image.h"
+#include "engine/gfx/Rect.h"
 
 namespace glimmora {
 
@@ -24,8 +24,8 @@ struct PhotoCrop {
 
 PhotoCrop CropForFrame(Vec2 frameSize, Vec2 canvasSize, int captureWidth, int captureHeight, float viewportY);
 
-// The capture's pixels inside `crop`. A frame laid out partly off screen is cut to the capture
-// (with an error line); one wholly off screen gives an empty picture.
-Image CropCapture(const Image& capture, const PhotoCrop& crop);
+// The crop as a region of a capture `captureHeight` pixels high, rows counted from the top: the
+// part of the screen a photo paints and reads.
+IntRect CaptureRegion(const PhotoCrop& crop, int captureHeight);
 
 }  // namespace glimmora

@@ -5,13 +5,13 @@
 
 namespace glimmora {
 
-Image ScreenShot::Capture() {
+Image ScreenShot::Capture(IntRect region) {
   const ScreenSource& source = CurrentScreenSource();
   if (!source) {
     Log::Error("ScreenShot: no screen to capture (the app has not installed a source)");
     return {};
   }
-  Image screen = source();
+  Image screen = source(region);
   if (screen.Empty()) Log::Error("ScreenShot: the screen could not be read");
   return screen;
 }

@@ -60,7 +60,12 @@ void TakePhoto::SaveAvatarToPhone() {
 
 Routine TakePhoto::TakeScreenShot(std::function<void()> _callBack, bool saveToPhone) {
   co_await WaitEndOfFrame{};  // the frame is completely drawn
-  photoScreenShot = ScreenShot::Capture();
+  const std::optional<IntRect> region = FrameRegion();
+  photoScreenShot = region ? ScreenShot::Capture(*region) : Image{};
+  if (region && !photoScreenShot.Empty() &&
+      (photoScreenShot.width != region->width || photoScreenShot.height != region->height)) {
+    Log::Error("TakePhoto: the photo frame reaches outside the screen; the picture is cut to what is on screen");
+  }
   if (saveToPhone && flash) {
     flash->GetNode().SetActive(true);
     flash->Restart();
@@ -73,31 +78,35 @@ Routine TakePhoto::TakeScreenShot(std::function<void()> _callBack, bool saveToPh
   if (_callBack) _callBack();
 }
 
-void TakePhoto::ResizePhotoScreenShot() {
+std::optional<IntRect> TakePhoto::FrameRegion() const {
   if (!image) {
-    Log::Error("TakePhoto: there is no photo frame to crop to");
-    return;
+    Log::Error("TakePhoto: there is no photo frame to capture");
+    return std::nullopt;
   }
-  // Every capture replaces the last picture, also when it yields none.
-  image->texture = authoredTexture;
-  destTex.reset();
   const RectTransform* rect = image->GetNode().GetComponent<RectTransform>();
   const Canvas* canvas = CanvasOf(image->GetNode());
   if (!rect || !canvas) {
     Log::Error("TakePhoto: the photo frame " + image->GetNode().Path() + " is not laid out on a canvas");
-    return;
+    return std::nullopt;
   }
-  if (photoScreenShot.Empty()) return;  // the capture has said why
   const float viewportY = 1 - rect->PixelBounds().Bottom() / canvas->screenSize.y;
-  const int tw = photoScreenShot.width, th = photoScreenShot.height;
+  const int tw = static_cast<int>(canvas->screenSize.x), th = static_cast<int>(canvas->screenSize.y);
   const PhotoCrop crop = CropForFrame(rect->Size(), canvas->CanvasSize(), tw, th, viewportY);
   for (const auto& [name, value] :
        {std::pair{"x0", crop.x0}, {"d", crop.d}, {"y0", crop.y0}, {"m", crop.m}, {"tw", tw}, {"th", th}}) {
     Log::Info(std::string(name) + ": " + std::to_string(value));
   }
-  Image picture = CropCapture(photoScreenShot, crop);
-  if (picture.Empty()) return;  // the crop has said why
-  destTex = std::make_unique<PhotoTexture>(std::move(picture));
+  return CaptureRegion(crop, th);
+}
+
+void TakePhoto::ResizePhotoScreenShot() {
+  if (!image) return;  // the capture has said why
+  // Every capture replaces the last picture, also when it yields none.
+  image->texture = authoredTexture;
+  destTex.reset();
+  if (photoScreenShot.Empty()) return;  // the capture has said why
+  destTex = std::make_unique<PhotoTexture>(std::move(photoScreenShot));
+  photoScreenShot = {};
   image->texture = destTex->Texture();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The camera of the save screen: captures the whole screen at the end of a frame, crops it to
-// the photo frame `image` (PhotoCrop.h) and shows the cropped picture there. The picture then
+// The camera of the save screen: at the end of a frame it captures the part of the screen the
+// photo frame `image` covers (PhotoCrop.h; only that part is painted and read, so the capture
+// fits in a frame) and shows the picture there. The picture then
 // goes into the album with the outfit, or out to the "Glimmora" album of the device's gallery
 // with a flash and the shutter sound; the flash starts after the capture, so it is never in the
 // picture.
@@ -8,9 +9,11 @@
 // Layout it needs: `image` on a canvas, centred horizontally and wholly on screen.
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/core/Component.h"
 #include "engine/gfx/Image.h"
+#include "engine/gfx/Rect.h"
 #include "engine/gfx/TextureStore.h"
 #include "game/album/PhotoTexture.h"
 #include "game/core/DataItemCharacter.h"
@@ -27,7 +30,7 @@ class TakePhoto : public Component {
 
   UiRawImage* image = nullptr;            // the photo frame: its rectangle is the crop, it shows the photo
   UiParticles* flash = nullptr;           // the camera flash; none: no flash and no shutter sound
-  Image photoScreenShot;                  // the last full-screen capture
+  Image photoScreenShot;                  // the last capture of the frame's part, until it is shown
   std::unique_ptr<PhotoTexture> destTex;  // the last cropped picture: what is stored or exported
 
   // The number in the next gallery file name, "Glimmora_" + number + ".png" (0 when absent).
@@ -40,11 +43,11 @@ class TakePhoto : public Component {
   void SaveAvatarToAlbum(Outfit data, int rotate, std::function<void()> _callback);
   // Captures with flash and sound, then exports the picture to the gallery.
   void SaveAvatarToPhone();
-  // The capture behind both: waits for the end of the frame, captures the screen, starts the
-  // flash and sound when `saveToPhone`, waits one frame, crops, runs `_callBack`.
+  // The capture behind both: waits for the end of the frame, captures the frame's part of the
+  // screen, starts the flash and sound when `saveToPhone`, waits one frame, shows the picture
+  // (ResizePhotoScreenShot), runs `_callBack`.
   Routine TakeScreenShot(std::function<void()> _callBack, bool saveToPhone);
-  // Crops photoScreenShot to the frame into destTex and shows it in `image`; logs x0, d, y0,
-  // m, tw and th one line each.
+  // Makes the capture destTex and shows it in `image`.
   void ResizePhotoScreenShot();
   // Exports destTex to the gallery (SaveToGallery).
   void StartSaveImage();
@@ -62,6 +65,10 @@ class TakePhoto : public Component {
   void OnHide() override;
 
  private:
+  // The part of the screen the frame covers; logs x0, d, y0, m, tw and th one line each. None,
+  // with an error line, when the frame is not laid out on a canvas.
+  std::optional<IntRect> FrameRegion() const;
+
   TextureId authoredTexture = kWhiteTexture;  // what `image` showed before any capture
 };
 

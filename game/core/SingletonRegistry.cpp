@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/io/SaveHealth.h"
 #include "game/core/PanelValues.h"
 
 namespace glimmora {
@@ -17,6 +18,7 @@ void SingletonRegistry::OnForget(std::function<void()> forget) { Forgetters().pu
 void SingletonRegistry::ForgetAll() {
   for (const auto& forget : Forgetters()) forget();
   PanelValues::Reset();
+  SaveHealth::Reset();
 }
 
 }  // namespace glimmora

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/io/PrefsStore.h"
 #include "engine/localization/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiText.h"
@@ -58,8 +59,13 @@ void PopUpBuyItem::OnBuy() {
     return;
   }
   Log::Info("buy");
-  DataGem::GEM(DataGem::GEM() - costItem);
-  if (buyAction) buyAction();
+  {
+    // The payment and the piece it pays for are stored in one commit: a kill between two
+    // flushes would take the diamonds and leave the piece unbought, to be paid for again.
+    PrefsStore::FlushGroup together(PrefsStore::Main());
+    DataGem::GEM(DataGem::GEM() - costItem);
+    if (buyAction) buyAction();
+  }
   OnExit();
 }
 

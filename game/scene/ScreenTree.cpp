@@ -22,6 +22,7 @@
 #include "game/core/TargetFrameRate.h"
 #include "game/core/UIManager.h"
 #include "game/effects/ClickPanel.h"
+#include "game/home/SaveFailureNotice.h"
 #include "game/scene/BuildHouseVideoPanel.h"
 #include "game/scene/EditorPrefabs.h"
 #include "game/scene/GemPrefab.h"
@@ -123,6 +124,7 @@ void BuildScreenTree(Tree& tree, Vec2 screenPixels) {
     managers.CreateChild("RewardController").AddComponent<RewardController>();
     managers.CreateChild("OpenChestController").AddComponent<OpenChestController>();
     managers.CreateChild("AlbumManager").AddComponent<AlbumManager>();
+    managers.CreateChild("SaveFailureNotice").AddComponent<SaveFailureNotice>();
     // The story progress: the stars record is read here, the reward flags while loading.
     managers.CreateChild("ChapterLevelManager").AddComponent<ChapterLevelManager>();
     managers.CreateChild("RewardUnlockManager").AddComponent<RewardUnlockManager>();

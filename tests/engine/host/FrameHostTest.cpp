@@ -85,14 +85,14 @@ TEST(EngineServices, InstallsTheWholeSetAndRemovesItAsAWhole) {
   int captures = 0;
   {
     const FrameHost host(tree, {},
-                         {.prefs = prefs.get(), .tree = &tree, .ui = &context, .screen = [&] {
+                         {.prefs = prefs.get(), .tree = &tree, .ui = &context, .screen = [&](IntRect) {
                             ++captures;
                             return Image();
                           }});
     EXPECT_EQ(&PrefsStore::Main(), prefs.get());
     EXPECT_EQ(Tree::Main(), &tree);
     EXPECT_EQ(&UiContext::Main(), &context);
-    CurrentScreenSource()();
+    CurrentScreenSource()({0, 0, 1, 1});
     EXPECT_EQ(captures, 1);
   }
   EXPECT_NE(&PrefsStore::Main(), prefs.get());

@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/io/DiskFaults.h"
 #include "engine/io/PrefsStore.h"
+#include "engine/io/SaveHealth.h"
 #include "tests/engine/io/PrefsSqliteProbe.h"
 #include "tests/testkit/TempDir.h"
 
@@ -95,8 +97,10 @@ TEST(PrefsFailureTest, AMissingDataFolderIsCreated) {
   EXPECT_EQ(log.CountErrors(), 0);
 }
 
-// The folder cannot hold a store: one error line naming it, and an in-memory store that works.
+// The folder cannot hold a store: one error line naming it, and a store that keeps its values in
+// memory; its flushes say they did not save, and the player is owed one notice.
 void ExpectInMemoryFallback(const fs::path& dataDir, const std::string& what) {
+  SaveHealth::Reset();
   LogCapture log;
   auto store = PrefsStore::OpenInFolder(dataDir);
   ASSERT_NE(store, nullptr);
@@ -105,8 +109,10 @@ void ExpectInMemoryFallback(const fs::path& dataDir, const std::string& what) {
   EXPECT_THAT(log.Errors()[0], HasSubstr("kept in memory"));
   store->SetString("key", "value");
   EXPECT_EQ(store->GetString("key"), "value");
-  EXPECT_TRUE(store->Flush());
-  EXPECT_EQ(log.CountErrors(), 1);
+  EXPECT_FALSE(store->Flush());
+  EXPECT_TRUE(SaveHealth::Failing());
+  EXPECT_TRUE(SaveHealth::TakeNotices().cannotSave);
+  EXPECT_FALSE(SaveHealth::TakeNotices().cannotSave);
 }
 
 TEST(PrefsFailureTest, ADataFolderBelowARegularFileFallsBackToMemory) {
@@ -123,6 +129,69 @@ TEST(PrefsFailureTest, AReadOnlyDataFolderFallsBackToMemory) {
                               fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
   if (std::ofstream(folder / "probe")) GTEST_SKIP() << "this user writes into read-only folders (root)";
   ExpectInMemoryFallback(folder, "cannot open the store");
+}
+
+// A store already there in a folder that became read-only: the values are read and shown.
+TEST(PrefsFailureTest, AStoreInAReadOnlyFolderIsRead) {
+  testkit::TempDir dir;
+  {
+    auto store = PrefsStore::OpenInFolder(dir.Path());
+    store->SetInt("gems", 1500);
+    ASSERT_TRUE(store->Flush());
+  }
+  fs::permissions(dir / "prefs.db", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  fs::permissions(dir.Path(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  if (std::ofstream(dir / "probe")) GTEST_SKIP() << "this user writes into read-only folders (root)";
+  LogCapture log;
+  auto store = PrefsStore::OpenInFolder(dir.Path());
+  EXPECT_THAT(log.Errors().at(0), HasSubstr("its values are read"));
+  EXPECT_EQ(store->GetInt("gems"), 1500);
+  store->SetInt("gems", 1400);
+  EXPECT_FALSE(store->Flush());
+  fs::permissions(dir.Path(), fs::perms::owner_write, fs::perm_options::add);
+  fs::permissions(dir / "prefs.db", fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_TRUE(store->Flush());
+  EXPECT_EQ(PrefsStore::OpenInFolder(dir.Path())->GetInt("gems"), 1400);
+}
+
+// A disk that refuses every write (full, or read-only under a user that may write anywhere):
+// the stored progress opens, flushes fail and keep their changes, the player is owed one notice,
+// and once the disk takes writes again the next flush saves everything.
+TEST(PrefsFailureTest, ADiskThatRefusesWritesKeepsTheProgressAndSavesOnceItCan) {
+  for (const DiskStep refused : {DiskStep::Write, DiskStep::Sync}) {
+    SCOPED_TRACE(refused == DiskStep::Write ? "writes refused" : "syncs refused");
+    testkit::TempDir dir;
+    {
+      auto store = PrefsStore::OpenInFolder(dir.Path());
+      store->SetInt("gems", 1500);
+      store->SetString("name", "Mai");
+      ASSERT_TRUE(store->Flush());
+    }
+    SaveHealth::Reset();
+    LogCapture log;
+    std::unique_ptr<PrefsStore> store;
+    {
+      ScopedDiskFaults full([refused](DiskStep step) { return step != refused; });
+      store = PrefsStore::OpenInFolder(dir.Path());
+      EXPECT_EQ(store->GetInt("gems"), 1500);
+      EXPECT_EQ(store->GetString("name"), "Mai");
+      store->SetInt("gems", 1300);
+      EXPECT_FALSE(store->Flush());
+      store->SetInt("stars", 3);
+      EXPECT_FALSE(store->Flush());
+      EXPECT_TRUE(SaveHealth::TakeNotices().cannotSave);
+      EXPECT_FALSE(SaveHealth::TakeNotices().cannotSave);
+      EXPECT_EQ(PrefsStore::OpenInFolder(dir.Path())->GetInt("gems"), 1500);
+    }
+    EXPECT_TRUE(store->Flush());
+    EXPECT_FALSE(SaveHealth::Failing());
+    auto reopened = PrefsStore::OpenInFolder(dir.Path());
+    EXPECT_EQ(reopened->GetInt("gems"), 1300);
+    EXPECT_EQ(reopened->GetInt("stars"), 3);
+    EXPECT_EQ(testkit::QuerySqlite(dir / "prefs.db", "PRAGMA integrity_check"), "ok");
+  }
 }
 
 // A flush that fails half-way (here a trigger refuses one of its rows) writes none of its keys,

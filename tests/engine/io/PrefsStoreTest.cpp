@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/io/PrefsStore.h"
+#include "tests/testkit/TempDir.h"
 
 namespace glimmora {
 namespace {
@@ -35,6 +36,28 @@ TEST(PrefsStoreTest, MainIsTheInstalledStoreElseAnInMemoryOne) {
 
   PrefsStore::SetMain(nullptr);
   EXPECT_EQ(&PrefsStore::Main(), &fallback);
+}
+
+// Changes made in a flush group reach the disk in one commit at its end, however many flushes
+// were asked for inside it (nested groups included).
+TEST(PrefsStoreTest, AFlushGroupCommitsOnceAtItsEnd) {
+  testkit::TempDir dir;
+  auto store = PrefsStore::OpenInFolder(dir.Path());
+  auto onDisk = [&dir](const char* key) { return PrefsStore::OpenInFolder(dir.Path())->GetInt(key, -1); };
+  {
+    PrefsStore::FlushGroup outer(*store);
+    store->SetInt("gems", 900);
+    EXPECT_FALSE(store->Flush());
+    {
+      PrefsStore::FlushGroup inner(*store);
+      store->SetInt("bought", 1);
+      EXPECT_FALSE(store->Flush());
+    }
+    EXPECT_EQ(onDisk("gems"), -1);
+    EXPECT_EQ(onDisk("bought"), -1);
+  }
+  EXPECT_EQ(onDisk("gems"), 900);
+  EXPECT_EQ(onDisk("bought"), 1);
 }
 
 }  // namespace

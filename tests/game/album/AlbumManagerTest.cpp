@@ -1,10 +1,18 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
 
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/io/DiskFaults.h"
 #include "engine/io/Files.h"
+#include "engine/io/Json.h"
+#include "engine/io/PrefsStore.h"
+#include "engine/io/SaveHealth.h"
 #include "engine/ui/UiImage.h"
 #include "game/album/AlbumManager.h"
 #include "game/album/PicturePreview.h"
@@ -44,11 +52,15 @@ TEST_F(AlbumStore, SavedAvatarsComeBackAfterARestartWithTheirPicturesAndTheIndex
   Outfit edited = kOutfitA;
   Album().SaveNewItemAlbum(edited, SolidImage(4, 6, 255, 0, 0), 180);
   edited[1].idItem = 9;  // the avatar is dressed on after saving: the entry keeps its outfit
-  // The record is stored at once; the picture follows at the end of the frame.
+  // The picture goes to the disk first, from the end of the frame; the record follows it, so a
+  // stored entry always has its preview.
+  EXPECT_FALSE(prefs->HasKey("KEY_SAVE_DATA_ALBUM"));
+  EXPECT_FALSE(Preview(0));
+  Settle();
+  EXPECT_TRUE(Preview(0));
   EXPECT_EQ(prefs->GetString("KEY_SAVE_DATA_ALBUM"),
             R"({"dataItemsAlbum":[{"dataItems":[{"typeItem":0,"idItem":2,"idColor":-1},)"
             R"({"typeItem":1,"idItem":4,"idColor":2}],"nameItem":"New Avatar","isNew":true,"rotate":180}]})");
-  EXPECT_FALSE(Preview(0));
   Album().SaveNewItemAlbum(kOutfitB, SolidImage(4, 6, 0, 255, 0), 0);
   EXPECT_EQ(Album().countItemAlbum, 2);
   ASSERT_EQ(announced.size(), 2u);
@@ -255,6 +267,68 @@ TEST_F(AlbumStore, AViewWithoutAReadablePreviewKeepsItsPicture) {
   EXPECT_EQ(missing.sprite, &authored);
   EXPECT_EQ(damaged.sprite, &authored);
   EXPECT_EQ(log.CountErrors(), 1);  // the damaged file
+}
+
+// A disk that refuses the save: the player is told it failed (never "Save complete"), nothing
+// half-written is left, and the entry stays; once the disk takes writes again the next save
+// stores both entries.
+TEST_F(AlbumStore, ASaveThatDoesNotReachTheDiskIsReportedAsFailedAndStoredOnceThereIsRoom) {
+  struct Case {
+    const char* name;
+    DiskStep refused;  // renames are the file layer's only: the preview fails, the record lands
+    const char* failure;
+    bool recordOnDisk;
+  };
+  for (const Case& c : {Case{"disk full", DiskStep::Write, "Save failed: the preview", false},
+                        Case{"preview not placed", DiskStep::Rename, "Save failed: the preview", true}}) {
+    SCOPED_TRACE(c.name);
+    testkit::TempDir folder;
+    SetDataFolder(folder.Path());
+    Restart();
+    auto disk = PrefsStore::OpenInFolder(folder.Path());
+    PrefsStore::SetMain(disk.get());
+    SaveHealth::Reset();
+    LogCapture log;
+    {
+      ScopedDiskFaults full([&c](DiskStep step) { return step != c.refused; });
+      Album().SaveNewItemAlbum(kOutfitA, SolidImage(4, 6, 255, 0, 0), 0);
+      Settle();
+    }
+    EXPECT_TRUE(log.Contains(c.failure));
+    EXPECT_FALSE(log.Contains("Save complete"));
+    EXPECT_TRUE(SaveHealth::TakeNotices().saveFailed);
+    EXPECT_EQ(Album().countItemAlbum, 1);
+    for (const auto& file : std::filesystem::directory_iterator(folder.Path())) {
+      EXPECT_EQ(file.path().filename().string().find(".tmp."), std::string::npos) << file.path();
+    }
+    EXPECT_EQ(PrefsStore::OpenInFolder(folder.Path())->HasKey(AlbumManager::KEY_SAVE_DATA_ALBUM), c.recordOnDisk);
+
+    Album().SaveNewItemAlbum(kOutfitB, SolidImage(4, 6, 0, 255, 0), 0);
+    Settle();
+    EXPECT_TRUE(log.Contains("Save complete"));
+    EXPECT_FALSE(SaveHealth::TakeNotices().saveFailed);
+    const std::string stored = PrefsStore::OpenInFolder(folder.Path())->GetString(AlbumManager::KEY_SAVE_DATA_ALBUM);
+    ASSERT_TRUE(FromJson<DataAlbum>(stored));
+    EXPECT_EQ(FromJson<DataAlbum>(stored).Value().dataItemsAlbum.size(), 2u);
+    EXPECT_TRUE(FileExists(folder / "sample1"));
+    PrefsStore::SetMain(prefs.get());
+    SetDataFolder(data.Path());
+  }
+}
+
+// A save killed half-way leaves its temporary file; the next start removes it.
+TEST_F(AlbumStore, TemporaryFilesOfAKilledSaveAreRemovedAtTheNextStart) {
+  const pid_t gone = fork();
+  if (gone == 0) _exit(0);
+  waitpid(gone, nullptr, 0);
+  const std::string stale = "sample3.tmp." + std::to_string(gone) + ".0";
+  const std::string ours = "sample4.tmp." + std::to_string(getpid()) + ".7";  // a write under way
+  for (const std::string& name : {stale, ours, std::string("notes.tmp.x")}) std::ofstream(data / name) << "x";
+  Restart();
+  Album();  // the album manager starts
+  EXPECT_FALSE(FileExists(data / stale));
+  EXPECT_TRUE(FileExists(data / ours));
+  EXPECT_TRUE(FileExists(data / "notes.tmp.x"));
 }
 
 }  // namespace

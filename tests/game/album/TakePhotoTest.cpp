@@ -74,7 +74,7 @@ class Photo : public albumtest::AlbumTest {
                     {reinterpret_cast<const std::uint8_t*>(catalogue.data()), catalogue.size()});
     WriteFileAtomic(content / "Audio/photo.wav",
                     audiotest::MakeWav({.tag = 3, .bits = 32}, std::vector<float>(kAudioSampleRate / 5, 0.25f)));
-    host.Attach({.ui = &ui}, {.assets = &assets, .audio = &engine, .screen = [this] { return Screen(); }});
+    host.Attach({.ui = &ui}, {.assets = &assets, .audio = &engine, .screen = [this](IntRect region) { return Screen(region); }});
     SetPicturesFolderOverride(pictures.Path());
     Build();
   }
@@ -120,10 +120,10 @@ class Photo : public albumtest::AlbumTest {
   }
 
   // What the screen shows after the last frame.
-  Image Screen() {
+  Image Screen(IntRect region = {0, 0, 540, 960}) {
     renderer.Clear({0, 0, 0, 1});
-    renderer.Draw(ui.drawList);
-    return renderer.ReadTarget();
+    renderer.Draw(ui.drawList, region);
+    return renderer.ReadTarget(region);
   }
   // Frames until the export has reported back.
   void FinishExport(const LogCapture& log, int exports) {

@@ -37,8 +37,8 @@ class EditorScreensTest : public ScreensTest {
   EditorScreensTest() {
     SetDataFolder(data.Path());
     SetNetworkReachableOverride(true);
-    host.Attach({}, {.screen = [] {
-      Image screen(540, 960);
+    host.Attach({}, {.screen = [](IntRect region) {
+      Image screen(region.width, region.height);
       for (std::size_t i = 0; i < screen.pixels.size(); i += 4) {
         screen.pixels[i] = 200;
         screen.pixels[i + 1] = 120;

@@ -2,13 +2,16 @@
 #include <vector>
 
 #include "engine/io/PrefsStore.h"
+#include "engine/io/SaveHealth.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiText.h"
 #include "game/core/GameManager.h"
+#include "game/home/HomePanel.h"
 #include "game/home/NoInternetPanel.h"
 #include "game/home/NotiPanel.h"
 #include "game/home/RatePanel.h"
+#include "game/home/SaveFailureNotice.h"
 #include "tests/game/scene/ScreensTest.h"
 
 namespace glimmora {
@@ -35,6 +38,30 @@ TEST_F(Overlays, ASecondNoticeWithinTheSecondReplacesTheTextAndKeepsTheFirstDead
   EXPECT_FALSE(noti.canvasGroup->blocksRaycasts);  // closing at the first notice's deadline
   Seconds(noti.timeTransition);
   EXPECT_FALSE(noti.Visible());
+}
+
+// Saves that do not reach the disk reach the player as a notice: once when saving starts to
+// fail (held back until the loading screen is over), not again while it keeps failing, and
+// each time an avatar they saved did not reach the disk.
+TEST_F(Overlays, SavesThatFailReachThePlayerAsANoticeOnce) {
+  NotiPanel& noti = *Ui().NotiPanel();
+  SaveHealth::Report(false);  // the store could not be opened for writing
+  for (int frame = 0; frame < 600 && !Ui().HomePanel()->GetNode().Visible(); ++frame) {
+    EXPECT_FALSE(noti.Visible());  // not behind the loading screen
+    Seconds(1.0 / 60);
+  }
+  Seconds(0.1);
+  ASSERT_TRUE(noti.Visible());
+  EXPECT_EQ(noti.text->text, SaveFailureNotice::kCannotSave);
+  Seconds(2);
+  EXPECT_FALSE(noti.Visible());
+  SaveHealth::Report(false);
+  Seconds(0.1);
+  EXPECT_FALSE(noti.Visible());
+  SaveHealth::ReportFailedSave();
+  Seconds(0.1);
+  ASSERT_TRUE(noti.Visible());
+  EXPECT_EQ(noti.text->text, SaveFailureNotice::kSaveFailed);
 }
 
 TEST_F(Overlays, RatingRemembersTheChoiceAndOpensTheStorePage) {

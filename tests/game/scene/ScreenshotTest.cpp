@@ -5,11 +5,13 @@
 
 #include "engine/gfx/Image.h"
 #include "engine/gfx/SoftwareRenderer.h"
+#include "engine/localization/Localization.h"
 #include "engine/text/FontManifest.h"
 #include "engine/text/TextEngine.h"
 #include "engine/ui/UiContext.h"
 #include "game/home/NoInternetPanel.h"
 #include "game/home/RatePanel.h"
+#include "game/home/SaveFailureNotice.h"
 #include "tests/game/scene/ScreensTest.h"
 #include "tests/testkit/ShootScreen.h"
 
@@ -53,6 +55,23 @@ TEST_F(Screenshots, LoadingTransitionHomeAndPopups) {
   SetNetworkReachableOverride(false);
   Seconds(3.1);
   Shoot("offline");
+  EXPECT_EQ(log.CountErrors(), 0) << (log.Errors().empty() ? "" : log.Errors().front());
+}
+
+// The save notices, where a long translation is most likely to overflow the notice or to need
+// shaping: English, Arabic and Thai.
+TEST_F(Screenshots, SaveNotices) {
+  FinishLoading();
+  for (const char* language : {"English", "Arabic", "Thai"}) {
+    Localization::Main().SetLanguage(language);
+    for (const char* key : {SaveFailureNotice::kCannotSave, SaveFailureNotice::kSaveFailed}) {
+      Ui().SetNoti(Localization::Main().Get(key));
+      Seconds(0.4);
+      Shoot(std::string("save_notice_") + language + (key == SaveFailureNotice::kCannotSave ? "_cannot" : "_failed"));
+      Seconds(1.5);
+    }
+  }
+  Localization::Main().SetLanguage("English");
   EXPECT_EQ(log.CountErrors(), 0) << (log.Errors().empty() ? "" : log.Errors().front());
 }
 
