@@ -40,9 +40,10 @@ TEST_F(Overlays, ASecondNoticeWithinTheSecondReplacesTheTextAndKeepsTheFirstDead
   EXPECT_FALSE(noti.Visible());
 }
 
-// Saves that do not reach the disk reach the player as a notice: once when saving starts to
-// fail (held back until the loading screen is over), not again while it keeps failing, and
-// each time an avatar they saved did not reach the disk.
+// Saves that do not reach the disk reach the player as a notice: when saving starts to fail
+// (held back until the loading screen is over), and each time an avatar they saved did not
+// reach the disk. (That a failing spell is told once is the store's own test: here the game's
+// other flushes succeed in between and end the spell.)
 TEST_F(Overlays, SavesThatFailReachThePlayerAsANoticeOnce) {
   NotiPanel& noti = *Ui().NotiPanel();
   SaveHealth::Report(false);  // the store could not be opened for writing
@@ -54,9 +55,6 @@ TEST_F(Overlays, SavesThatFailReachThePlayerAsANoticeOnce) {
   ASSERT_TRUE(noti.Visible());
   EXPECT_EQ(noti.text->text, SaveFailureNotice::kCannotSave);
   Seconds(2);
-  EXPECT_FALSE(noti.Visible());
-  SaveHealth::Report(false);
-  Seconds(0.1);
   EXPECT_FALSE(noti.Visible());
   SaveHealth::ReportFailedSave();
   Seconds(0.1);
