@@ -7,15 +7,21 @@
 
 #include "engine/gfx/Image.h"
 #include "engine/io/Files.h"
+#include "engine/io/Json.h"
 #include "engine/io/PrefsStore.h"
+#include "engine/platform/WallClock.h"
 #include "engine/ui/Button.h"
 #include "game/album/AlbumManager.h"
 #include "game/album/TakePhoto.h"
 #include "game/avatar/DataGem.h"
 #include "game/avatar/DataItemBuy.h"
 #include "game/avatar/DataItemManager.h"
+#include "game/avatar/UnlockItemManager.h"
 #include "game/core/UIManager.h"
 #include "game/editor/PopUpBuyItem.h"
+#include "game/home/DailyReward.h"
+#include "game/home/DailyRewardManager.h"
+#include "game/home/ItemDay.h"
 
 namespace glimmora::crash {
 namespace {
@@ -86,6 +92,17 @@ PopUpBuyItem& BuyPopup(CrashGame& game) {
 }
 
 // Pictures in the gallery album under their final names (hidden partial files left out).
+// How many days of the seven-day reward a stored record has claimed; -1 when it does not parse.
+int ClaimedDays(const PrefsMap& values) {
+  const std::string text = StringIn(values, DailyRewardManager::KEY_DATA_DAILY_REWARD);
+  if (text.empty()) return 0;
+  JsonResult<DataDailyReward> record = FromJson<DataDailyReward>(text);
+  if (!record) return -1;
+  const std::vector<DataItemDailyReward>& days = record.Value().dataItemDaily;
+  return static_cast<int>(std::count_if(days.begin(), days.end(),
+                                        [](const DataItemDailyReward& day) { return day.status == DailyRewardStatus::claimed; }));
+}
+
 std::vector<fs::path> GalleryPictures(const fs::path& work) {
   std::vector<fs::path> pictures;
   std::error_code error;
@@ -172,6 +189,31 @@ std::vector<CrashRoad> MakeRoads() {
             if ((bought == 0) != (paid == 0)) {
               return "paid " + std::to_string(paid) + " diamonds for " + std::to_string(bought) + " pieces";
             }
+            return "";
+          },
+  });
+  roads.push_back({
+      .name = "daily claim",
+      .prepare = [](CrashGame&) {},
+      .take =
+          [](CrashGame& game) {
+            // Each start is the next day, so days 2 to 7 each have their free claim once.
+            WallClock::StartAt(WallClock::Now().unixSeconds + 24 * 3600);
+            DailyReward* popup = UIManager::Instance()->DailyReward();
+            const int today = DailyRewardManager::Instance()->GetDayCurrent();
+            if (!popup || today < 0 || today >= static_cast<int>(popup->ListItemDay.size())) return;
+            popup->ListItemDay[static_cast<std::size_t>(today)]->OnClick();
+            game.driver().Settle();
+          },
+      .check =
+          [](const StopState& state) -> std::string {
+            // A day is claimed once and never before its pieces are stored.
+            const int before = ClaimedDays(state.before), after = ClaimedDays(state.after);
+            if (after < 0) return "the seven-day record does not parse";
+            if (after > before + 1) return "one claim marked " + std::to_string(after - before) + " days";
+            const bool piecesStored = StringIn(state.after, UnlockItemManager::KEY_DATA_UNLOCK_ITEM) !=
+                                      StringIn(state.before, UnlockItemManager::KEY_DATA_UNLOCK_ITEM);
+            if (after == before + 1 && !piecesStored) return "a day was marked claimed without its pieces";
             return "";
           },
   });
