@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/TypingFrameCosts.h"
 #include "bench/support/InstalledGame.h"
 #include "engine/host/FixedStepDriver.h"
 #include "engine/ui/UiText.h"
@@ -44,9 +45,7 @@ struct Game : bench::InstalledGame {
 void BM_DialogueTypingFrame(benchmark::State& state) {
   Game game;
   Story* story = &game.OpenDialogue();
-  std::vector<UiText*> labels;
-  std::vector<const TextLayout*> layouts;
-  long long allocations = 0, relayouts = 0, frames = 0;
+  bench::TypingFrameCosts costs;
   for (auto _ : state) {
     TextController* line = story->ListText[static_cast<std::size_t>(story->curText)];
     if (line->canSkip) {  // the line is typed out: on to the next one, or a fresh scene (untimed)
@@ -61,17 +60,9 @@ void BM_DialogueTypingFrame(benchmark::State& state) {
       state.ResumeTiming();
       continue;
     }
-    labels = game.tree->FindComponents<UiText>();
-    layouts.clear();
-    for (const UiText* label : labels) layouts.push_back(label->Layout());
-    const long long before = bench::AllocationCount();
-    state.SetIterationTime(game.TimedFrame());
-    allocations += bench::AllocationCount() - before;
-    for (std::size_t i = 0; i < labels.size(); ++i) relayouts += labels[i]->Layout() != layouts[i];
-    ++frames;
+    state.SetIterationTime(costs.Measure(*game.tree, [&game] { return game.TimedFrame(); }));
   }
-  state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
-  state.counters["relayouts/frame"] = static_cast<double>(relayouts) / static_cast<double>(frames);
+  costs.Report(state);
   state.counters["log_errors"] = game.log.CountErrors();
 }
 BENCHMARK(BM_DialogueTypingFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/TypingFrameCosts.h"
 #include "bench/support/InstalledGame.h"
 #include "engine/host/FixedStepDriver.h"
 #include "engine/ui/UiText.h"
@@ -31,9 +32,7 @@ void BM_TutorialCaptionTypingFrame(benchmark::State& state) {
   caption.letterDelay = FixedStepDriver::kDefaultStep * 0.999f;  // a letter every frame
   caption.Typing([] {});
   game.TimedFrame();
-  std::vector<UiText*> labels;
-  std::vector<const TextLayout*> layouts;
-  long long allocations = 0, relayouts = 0, frames = 0;
+  bench::TypingFrameCosts costs;
   for (auto _ : state) {
     if (caption.currentText.size() == caption.fullText.size()) {  // typed out: again (untimed)
       state.PauseTiming();
@@ -42,17 +41,9 @@ void BM_TutorialCaptionTypingFrame(benchmark::State& state) {
       state.ResumeTiming();
       continue;
     }
-    labels = game.tree->FindComponents<UiText>();
-    layouts.clear();
-    for (const UiText* label : labels) layouts.push_back(label->Layout());
-    const long long before = bench::AllocationCount();
-    state.SetIterationTime(game.TimedFrame());
-    allocations += bench::AllocationCount() - before;
-    for (std::size_t i = 0; i < labels.size(); ++i) relayouts += labels[i]->Layout() != layouts[i];
-    ++frames;
+    state.SetIterationTime(costs.Measure(*game.tree, [&game] { return game.TimedFrame(); }));
   }
-  state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
-  state.counters["relayouts/frame"] = static_cast<double>(relayouts) / static_cast<double>(frames);
+  costs.Report(state);
   state.counters["log_errors"] = game.log.CountErrors();
 }
 BENCHMARK(BM_TutorialCaptionTypingFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);

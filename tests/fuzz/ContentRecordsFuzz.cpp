@@ -23,9 +23,7 @@ void LoadAndRewrite(std::string_view text) {
   fuzz::WriteInput(root / "record.json", reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
   const std::optional<T> record = AssetLoader({root}).LoadRecord<T>("record");
   if (!record) return;
-  const std::string written = ToJson(*record);
-  JsonResult<T> again = FromJson<T>(written);
-  if (!again || ToJson(again.Value()) != written) fuzz::Fail("a record read back differs from what was written");
+  fuzz::ExpectRoundTrip(*record);
 }
 
 }  // namespace
@@ -34,11 +32,9 @@ void LoadAndRewrite(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace glimmora;
   fuzz::QuietLog();
-  const std::string_view input = fuzz::AsText(data, size);
-  const std::size_t newline = input.find('\n');
-  if (newline == std::string_view::npos) return 0;
-  const std::string_view record = input.substr(0, newline);
-  const std::string_view text = input.substr(newline + 1);
+  const std::optional<fuzz::NamedInput> input = fuzz::SplitNamedInput(fuzz::AsText(data, size));
+  if (!input) return 0;
+  const auto [record, text] = *input;
   if (record == "SO_DataItem") {
     LoadAndRewrite<SO_DataItem>(text);
   } else if (record == "SO_DataLevel") {

@@ -7,7 +7,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
+
+#include "engine/io/Json.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
@@ -32,5 +36,24 @@ const std::filesystem::path& ScratchFolder();
 
 // Replaces `file` with `size` bytes of `data`.
 void WriteInput(const std::filesystem::path& file, const std::uint8_t* data, std::size_t size);
+
+// A record target's input: its first line names the record, the rest is the text to read.
+struct NamedInput {
+  std::string_view record;
+  std::string_view text;
+};
+inline std::optional<NamedInput> SplitNamedInput(std::string_view input) {
+  const std::size_t newline = input.find('\n');
+  if (newline == std::string_view::npos) return std::nullopt;
+  return NamedInput{input.substr(0, newline), input.substr(newline + 1)};
+}
+
+// Whatever a loader read must write and read back to the same record.
+template <class T>
+void ExpectRoundTrip(const T& record) {
+  const std::string written = ToJson(record);
+  JsonResult<T> again = FromJson<T>(written);
+  if (!again || ToJson(again.Value()) != written) Fail("a record read back differs from what was written");
+}
 
 }  // namespace glimmora::fuzz

@@ -22,9 +22,7 @@ template <class T>
 void ReadAndRewrite(std::string_view text) {
   JsonResult<T> read = FromJson<T>(text);
   if (!read) return;
-  const std::string written = ToJson(read.Value());
-  JsonResult<T> again = FromJson<T>(written);
-  if (!again || ToJson(again.Value()) != written) fuzz::Fail("a record read back differs from what was written");
+  fuzz::ExpectRoundTrip(read.Value());
 }
 
 // The story records go through the game's own loading, which also fits them to the chapters.
@@ -53,11 +51,9 @@ void ReadPieceKeys(std::string_view text, char separator, ParseKeyFn parse,
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace glimmora;
   fuzz::QuietLog();
-  const std::string_view input = fuzz::AsText(data, size);
-  const std::size_t newline = input.find('\n');
-  if (newline == std::string_view::npos) return 0;
-  const std::string_view record = input.substr(0, newline);
-  const std::string_view text = input.substr(newline + 1);
+  const std::optional<fuzz::NamedInput> input = fuzz::SplitNamedInput(fuzz::AsText(data, size));
+  if (!input) return 0;
+  const auto [record, text] = *input;
   if (record == "DataAlbum") {
     ReadAndRewrite<DataAlbum>(text);
   } else if (record == "DataItemAlbum") {
