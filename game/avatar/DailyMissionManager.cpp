@@ -1,6 +1,5 @@
 #include "game/avatar/DailyMissionManager.h"
 
-#include <cstdio>
 #include <vector>
 
 #include "engine/assets/AssetLoader.h"
@@ -9,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/io/PrefsStore.h"
 #include "game/avatar/UnlockItemManager.h"
+#include "game/core/CalendarDate.h"
 #include "game/core/StoredText.h"
 
 namespace glimmora {
@@ -41,11 +41,7 @@ void DailyMissionManager::OnCreate() {
   }
 }
 
-std::string DailyMissionManager::DayText(const LocalTime& time) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", time.year, time.month, time.day);
-  return text;
-}
+std::string DailyMissionManager::DayText(const LocalTime& time) { return CalendarDate::Of(time).Format(); }
 
 bool DailyMissionManager::IsNewDay() {
   const std::string today = DayText(WallClock::Now());

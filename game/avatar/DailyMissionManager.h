@@ -66,8 +66,8 @@ class DailyMissionManager : public SingletonDontDestroy<DailyMissionManager> {
   int MISSION_COMPLETE_IN_DAY() const;
   void MISSION_COMPLETE_IN_DAY(int value);
 
-  // A local date as the record stores it, "2026-12-25": the same on every device and in every
-  // language, so only a real change of date starts a new day.
+  // A local date as the record stores it (CalendarDate's "2026-12-25"): the same on every
+  // device and in every language, so only a real change of date starts a new day.
   static std::string DayText(const LocalTime& time);
 
  protected:

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "game/core/SingletonDontDestroy.h"
-#include "game/home/CalendarDate.h"
+#include "game/core/CalendarDate.h"
 #include "game/home/DataDailyReward.h"
 
 namespace glimmora {

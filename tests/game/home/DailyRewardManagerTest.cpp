@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/WallClock.h"
 #include "game/core/GameManager.h"
-#include "game/home/CalendarDate.h"
+#include "game/core/CalendarDate.h"
 #include "game/home/DailyRewardManager.h"
 #include "tests/testkit/GameTest.h"
 

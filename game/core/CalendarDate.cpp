@@ -1,4 +1,4 @@
-#include "game/home/CalendarDate.h"
+#include "game/core/CalendarDate.h"
 
 #include <cstdio>
 
