@@ -15,7 +15,7 @@ std::filesystem::path FolderFromEnvironment(const char* variable, const std::fil
 std::vector<std::filesystem::path> BenchAssetRoots() {
   const std::filesystem::path build = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
   return {FolderFromEnvironment("GLIMMORA_BAKED_DIR", build / "baked"),
-          FolderFromEnvironment("GLIMMORA_CONTENT_DIR", std::filesystem::current_path() / "content")};
+          FolderFromEnvironment("GLIMMORA_CONTENT_DIR", GLIMMORA_SOURCE_CONTENT_DIR)};
 }
 
 }  // namespace glimmora::bench
