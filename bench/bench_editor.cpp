@@ -69,7 +69,7 @@ struct Game : bench::InstalledGame {
     // Taps arrive through a headless shell, delivered in a frame's input phase as a finger's.
     host->Attach({.shell = &shell}, {.screen = [this](IntRect region) {
                    const Clock::time_point start = Clock::now();
-                   renderer.Clear(kBackground);
+                   renderer.Clear(kBackground, region);
                    renderer.Draw(ui.drawList, region);
                    Image screen = CaptureScreen(renderer, region);
                    captureSeconds = Seconds(Clock::now() - start);

@@ -12,10 +12,14 @@ SoftwareRenderer::SoftwareRenderer(const TextureStore& textures, int width, int 
 
 void SoftwareRenderer::Resize(int width, int height) { target = Image(width, height); }
 
-void SoftwareRenderer::Clear(Color color) {
+void SoftwareRenderer::Clear(Color color, IntRect region) {
   const Rgba8 c = PremultipliedRgba8(color);
   const std::uint32_t word = c.r | (c.g << 8) | (c.b << 16) | (std::uint32_t{c.a} << 24);
-  for (std::size_t i = 0; i < target.pixels.size(); i += 4) pixel::Store(target.pixels.data() + i, word);
+  const IntRect cleared = Intersect(region, {0, 0, target.width, target.height});
+  for (int y = cleared.y; y < cleared.Bottom(); ++y) {
+    std::uint8_t* row = target.Pixel(cleared.x, y);
+    for (int x = 0; x < cleared.width; ++x) pixel::Store(row + x * 4, word);
+  }
 }
 
 namespace {

@@ -20,7 +20,8 @@ class SoftwareRenderer final : public Renderer {
   // A new, transparent target of another size.
   void Resize(int width, int height);
 
-  void Clear(Color color) override;
+  using Renderer::Clear;
+  void Clear(Color color, IntRect region) override;
   using Renderer::Draw;
   using Renderer::ReadTarget;
   // Commands whose texture is not in the store paint nothing.
