@@ -156,6 +156,21 @@ void MixRows(std::uint16_t* out, const std::uint8_t* row0, const std::uint8_t* r
   }
 }
 
+// Whether the `texels` pixels from `row` on are all clear (zero), looked at a few at a time so
+// that a row with something in it is left soon.
+bool AllClear(const std::uint8_t* row, int texels) {
+  constexpr int kBatch = 16;
+  int i = 0;
+  for (; i + kBatch <= texels; i += kBatch) {
+    std::uint32_t any = 0;
+    for (int j = 0; j < kBatch; ++j) any |= pixel::Load(row + (i + j) * 4);
+    if (any != 0) return false;
+  }
+  std::uint32_t any = 0;
+  for (; i < texels; ++i) any |= pixel::Load(row + i * 4);
+  return any == 0;
+}
+
 }  // namespace
 
 void Rasterizer::Begin(Image& newTarget, IntRect newClip, const Image& newTexture) {
@@ -366,6 +381,7 @@ void Rasterizer::SampleAlignedQuad(const Vertex& a, const Vertex& b, const Verte
     const std::int64_t t8 = ToFixed(t0 + (row + 0.5 - top) * tPerPixel) >> 8;
     const std::uint8_t* row0 = texture->Pixel(inside, ClampIndex(t8 >> 8, height));
     const std::uint8_t* row1 = texture->Pixel(inside, ClampIndex((t8 >> 8) + 1, height));
+    if (AllClear(row0, insideEnd - inside) && AllClear(row1, insideEnd - inside)) continue;  // nothing to paint
     MixRows(mixed + (inside - texelFirst) * 4, row0, row1, static_cast<unsigned>(t8 & 255), insideEnd - inside);
     if (texelFirst < 0) std::copy_n(mixed + 4, 4, mixed);
     if (texelLast == width) std::copy_n(mixed + (texelLast - texelFirst - 1) * 4, 4, mixed + (texelLast - texelFirst) * 4);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -207,9 +208,11 @@ TEST(SoftwareRenderer, AlignedQuadPathPaintsWhatTrianglesWould) {
     const char* what;
     int textureWidth, textureHeight;
     Rect rect, uv;
+    int clearRows = 0;  // the texture's top rows made clear
   };
   const Case cases[] = {
       {"magnified, fractional", 5, 3, {3.3f, 2.7f, 41.9f, 23.2f}, {0.1f, 0.2f, 0.8f, 0.7f}},
+      {"clear rows above the picture", 5, 6, {2, 1.5f, 40, 29}, kUnitUv, 4},
       {"mirrored both ways", 5, 3, {1.5f, 1.5f, 30, 20}, {0.9f, 0.9f, -0.8f, -0.7f}},
       {"reaching past the edges", 5, 3, {0, 0, 47, 31}, {-0.4f, -0.3f, 1.9f, 1.7f}},
       {"entirely past an edge", 5, 3, {2, 2, 9, 9}, {1.2f, -1.0f, 0.5f, 0.5f}},
@@ -219,7 +222,9 @@ TEST(SoftwareRenderer, AlignedQuadPathPaintsWhatTrianglesWould) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TextureStore store;
-    const TextureId texture = store.Add(Noise(c.textureWidth, c.textureHeight));
+    Image picture = Noise(c.textureWidth, c.textureHeight);
+    std::fill_n(picture.pixels.begin(), c.clearRows * c.textureWidth * 4, std::uint8_t{0});
+    const TextureId texture = store.Add(std::move(picture));
     const Color tint{0.9f, 0.6f, 1, 0.8f};
     DrawList quad(48, 32), triangles(48, 32);
     quad.AddQuad(c.rect, c.uv, tint, texture);
