@@ -54,8 +54,9 @@ void SdlRenderer::Clear(Color color, IntRect region) {
   // The target holds premultiplied pixels, whichever way this renderer blends.
   const Rgba8 c = PremultipliedRgba8(color);
   SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
-  const IntRect cleared = Intersect(region, {0, 0, Width(), Height()});
-  if (cleared == IntRect{0, 0, Width(), Height()}) {
+  const IntRect whole{0, 0, Width(), Height()};
+  const IntRect cleared = Intersect(region, whole);
+  if (cleared == whole) {
     SDL_RenderClear(renderer);
     return;
   }
