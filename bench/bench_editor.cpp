@@ -10,8 +10,9 @@
 //   BM_SaveToAlbum      from the tap on the save screen's save button (capture, crop, album
 //                       record, PNG encoded and written on the worker, the slide back home)
 //                       frame by frame: the main thread's time of each frame, the worst one
-//                       reported. Photos capture the screen as the app does: the frame's draw
-//                       list painted by the software renderer at 1080×1920 and read back.
+//                       reported. Photos capture the screen as the app does: the photo frame's
+//                       part of a 1080×1920 target cleared, the frame's draw list painted there
+//                       by the software renderer and read back.
 // The art comes from the build's baked folder and content/ (bench/support/BenchAssets.h).
 #include <benchmark/benchmark.h>
 
@@ -69,7 +70,7 @@ struct Game : bench::InstalledGame {
     // Taps arrive through a headless shell, delivered in a frame's input phase as a finger's.
     host->Attach({.shell = &shell}, {.screen = [this](IntRect region) {
                    const Clock::time_point start = Clock::now();
-                   renderer.Clear(kBackground);
+                   renderer.Clear(kBackground, region);
                    renderer.Draw(ui.drawList, region);
                    Image screen = CaptureScreen(renderer, region);
                    captureSeconds = Seconds(Clock::now() - start);

@@ -60,6 +60,16 @@ Lanes Sample(const Image& texture, std::int64_t s, std::int64_t t) {
   return pixel::Mix(left, right, fx);
 }
 
+// The pixels an aligned quad with corners a, b (across from a) and d (down from a) paints,
+// unclipped: the same coverage as its two triangles, pixel centres in [left, right) × [top, bottom).
+IntRect AlignedQuadPixels(const Vertex& a, const Vertex& b, const Vertex& d) {
+  const std::int64_t ax = ToSubpixels(a.position.x), bx = ToSubpixels(b.position.x);
+  const std::int64_t ay = ToSubpixels(a.position.y), dy = ToSubpixels(d.position.y);
+  const auto firstCentreFrom = [](std::int64_t edge) { return static_cast<int>(CeilDiv(edge - kSub / 2, kSub)); };
+  const int left = firstCentreFrom(std::min(ax, bx)), top = firstCentreFrom(std::min(ay, dy));
+  return {left, top, firstCentreFrom(std::max(ax, bx)) - left, firstCentreFrom(std::max(ay, dy)) - top};
+}
+
 // A value that varies linearly over a triangle.
 struct Plane {
   double base = 0, dx = 0, dy = 0;
@@ -144,6 +154,21 @@ void MixRows(std::uint16_t* out, const std::uint8_t* row0, const std::uint8_t* r
     const Lanes mixed = pixel::Mix(pixel::Spread(pixel::Load(row0 + i * 4)), pixel::Spread(pixel::Load(row1 + i * 4)), weight);
     std::memcpy(out + i * 4, &mixed, sizeof mixed);
   }
+}
+
+// Whether the `texels` pixels from `row` on are all clear (zero), looked at a few at a time so
+// that a row with something in it is left soon.
+bool AllClear(const std::uint8_t* row, int texels) {
+  constexpr int kBatch = 16;
+  int i = 0;
+  for (; i + kBatch <= texels; i += kBatch) {
+    std::uint32_t any = 0;
+    for (int j = 0; j < kBatch; ++j) any |= pixel::Load(row + (i + j) * 4);
+    if (any != 0) return false;
+  }
+  std::uint32_t any = 0;
+  for (; i < texels; ++i) any |= pixel::Load(row + i * 4);
+  return any == 0;
 }
 
 }  // namespace
@@ -258,24 +283,44 @@ void Rasterizer::FillTriangle(const Vertex& a, const Vertex& b, const Vertex& c)
   }
 }
 
-bool Rasterizer::FillAlignedQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
+bool Rasterizer::IsAlignedQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
   const bool aligned = a.position.y == b.position.y && c.position.y == d.position.y &&
                        a.position.x == d.position.x && b.position.x == c.position.x && a.uv.y == b.uv.y &&
                        c.uv.y == d.uv.y && a.uv.x == d.uv.x && b.uv.x == c.uv.x && a.color == b.color &&
                        a.color == c.color && a.color == d.color;
-  if (!aligned || !Usable(a) || !Usable(c)) return false;
+  return aligned && Usable(a) && Usable(c);
+}
 
-  // The same coverage as the two triangles: pixel centres in [left, right) × [top, bottom).
-  const std::int64_t ax = ToSubpixels(a.position.x), bx = ToSubpixels(b.position.x);
-  const std::int64_t ay = ToSubpixels(a.position.y), dy = ToSubpixels(d.position.y);
-  const auto firstCentreFrom = [](std::int64_t edge) { return CeilDiv(edge - kSub / 2, kSub); };
-  const int colFirst = static_cast<int>(std::max<std::int64_t>(clip.x, firstCentreFrom(std::min(ax, bx))));
-  const int colEnd = static_cast<int>(std::min<std::int64_t>(clip.Right(), firstCentreFrom(std::max(ax, bx))));
-  const int rowFirst = static_cast<int>(std::max<std::int64_t>(clip.y, firstCentreFrom(std::min(ay, dy))));
-  const int rowEnd = static_cast<int>(std::min<std::int64_t>(clip.Bottom(), firstCentreFrom(std::max(ay, dy))));
-  if (colFirst >= colEnd || rowFirst >= rowEnd) return true;
+bool Rasterizer::CoversWithOpaqueTint(const Vertex& a, const Vertex& b, const Vertex& d, IntRect region) {
+  const IntRect covered = AlignedQuadPixels(a, b, d);
+  return TintOf(a.color).a == 256 && covered.x <= region.x && covered.y <= region.y &&
+         covered.Right() >= region.Right() && covered.Bottom() >= region.Bottom();
+}
 
-  const IntRect pixels{colFirst, rowFirst, colEnd - colFirst, rowEnd - rowFirst};
+bool Rasterizer::OnlyOpaqueTexels(const Vertex& a, const Vertex& b, const Vertex& d, const Image& texture) {
+  // Pixel centres sample between the texel centres the quad's corners map to and the next
+  // ones; a texel more on each side allows for the rounding of the fixed-point steps.
+  const auto texels = [](float uv0, float uv1, int size) {
+    const auto texel = [size](float uv) {
+      return static_cast<int>(std::floor(std::clamp(double{uv} * size - 0.5, -2.0, size + 1.0)));
+    };
+    return std::pair{std::max(std::min(texel(uv0), texel(uv1)) - 1, 0),
+                     std::min(std::max(texel(uv0), texel(uv1)) + 2, size - 1)};
+  };
+  const auto [left, right] = texels(a.uv.x, b.uv.x, texture.width);
+  const auto [top, bottom] = texels(a.uv.y, d.uv.y, texture.height);
+  for (int y = top; y <= bottom; ++y) {
+    std::uint32_t all = 0xFF000000u;
+    const std::uint8_t* row = texture.Pixel(0, y);
+    for (int x = left; x <= right; ++x) all &= pixel::Load(row + x * 4);
+    if ((all >> 24) != 255) return false;
+  }
+  return true;
+}
+
+void Rasterizer::FillAlignedQuad(const Vertex& a, const Vertex& b, const Vertex& d) {
+  const IntRect pixels = Intersect(AlignedQuadPixels(a, b, d), clip);
+  if (pixels.Empty()) return;
   const Tint tint = TintOf(a.color);
   if (sampled) {
     SampleAlignedQuad(a, b, d, pixels, tint);
@@ -286,7 +331,6 @@ bool Rasterizer::FillAlignedQuad(const Vertex& a, const Vertex& b, const Vertex&
       PaintRun(target->Pixel(pixels.x, row), pixels.width, [pair](int) { return pair; });
     }
   }
-  return true;
 }
 
 void Rasterizer::SampleAlignedQuad(const Vertex& a, const Vertex& b, const Vertex& d, IntRect pixels, Tint tint) {
@@ -337,6 +381,7 @@ void Rasterizer::SampleAlignedQuad(const Vertex& a, const Vertex& b, const Verte
     const std::int64_t t8 = ToFixed(t0 + (row + 0.5 - top) * tPerPixel) >> 8;
     const std::uint8_t* row0 = texture->Pixel(inside, ClampIndex(t8 >> 8, height));
     const std::uint8_t* row1 = texture->Pixel(inside, ClampIndex((t8 >> 8) + 1, height));
+    if (AllClear(row0, insideEnd - inside) && AllClear(row1, insideEnd - inside)) continue;  // nothing to paint
     MixRows(mixed + (inside - texelFirst) * 4, row0, row1, static_cast<unsigned>(t8 & 255), insideEnd - inside);
     if (texelFirst < 0) std::copy_n(mixed + 4, 4, mixed);
     if (texelLast == width) std::copy_n(mixed + (texelLast - texelFirst - 1) * 4, 4, mixed + (texelLast - texelFirst) * 4);

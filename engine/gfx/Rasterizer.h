@@ -20,9 +20,21 @@ class Rasterizer {
   void Begin(Image& target, IntRect clip, const Image& texture);
 
   void FillTriangle(const Vertex& a, const Vertex& b, const Vertex& c);
-  // Fills the quad (a, b, c, d) in AddQuad's corner order if it is aligned (a→b horizontal, b→c
-  // vertical, u following x and v following y, one colour); false, painting nothing, if not.
-  bool FillAlignedQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
+  // Whether the quad (a, b, c, d) in AddQuad's corner order is aligned (a→b horizontal, b→c
+  // vertical, u following x and v following y, one colour) and within reach: the quads
+  // FillAlignedQuad paints.
+  static bool IsAlignedQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
+  // Fills an aligned quad (IsAlignedQuad) from its corners a, b (across from a) and d (down
+  // from a).
+  void FillAlignedQuad(const Vertex& a, const Vertex& b, const Vertex& d);
+
+  // Whether the aligned quad with corners a, b and d reaches every pixel of `region` with an
+  // opaque tint. If it also samples only opaque texels (OnlyOpaqueTexels), it paints all of them
+  // opaque, hiding whatever was painted there before.
+  static bool CoversWithOpaqueTint(const Vertex& a, const Vertex& b, const Vertex& d, IntRect region);
+  // Whether every texel the aligned quad with corners a, b and d can sample from `texture` (not
+  // empty) is opaque.
+  static bool OnlyOpaqueTexels(const Vertex& a, const Vertex& b, const Vertex& d, const Image& texture);
 
  private:
   // Paints the textured aligned quad with corners a, b (across from a) and d (down from a) over

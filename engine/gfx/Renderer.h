@@ -16,8 +16,10 @@ class Renderer {
   virtual int Width() const = 0;  // target size in pixels
   virtual int Height() const = 0;
 
-  // Fills the whole target with a straight (not premultiplied) colour.
-  virtual void Clear(Color color) = 0;
+  // Fills `region` of the target (whole pixels from the top left) with a straight (not
+  // premultiplied) colour, or the whole target.
+  virtual void Clear(Color color, IntRect region) = 0;
+  void Clear(Color color) { Clear(color, {0, 0, Width(), Height()}); }
   // Paints the list's commands in order over what the target holds, only inside `region`
   // (whole pixels from the top left): a photo paints just the part it keeps.
   virtual void Draw(const DrawList& list, IntRect region) = 0;

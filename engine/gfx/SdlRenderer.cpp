@@ -50,11 +50,20 @@ int SdlRenderer::Height() const {
   return height;
 }
 
-void SdlRenderer::Clear(Color color) {
+void SdlRenderer::Clear(Color color, IntRect region) {
   // The target holds premultiplied pixels, whichever way this renderer blends.
   const Rgba8 c = PremultipliedRgba8(color);
   SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
-  SDL_RenderClear(renderer);
+  const IntRect whole{0, 0, Width(), Height()};
+  const IntRect cleared = Intersect(region, whole);
+  if (cleared == whole) {
+    SDL_RenderClear(renderer);
+    return;
+  }
+  // Clearing ignores the clip, so a part of the target is filled without blending instead.
+  const SDL_Rect rect{cleared.x, cleared.y, cleared.width, cleared.height};
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  if (!cleared.Empty() && SDL_RenderFillRect(renderer, &rect) != 0) LogSdlError("clearing failed");
 }
 
 void SdlRenderer::Draw(const DrawList& list, IntRect region) {

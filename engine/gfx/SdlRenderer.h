@@ -22,7 +22,8 @@ class SdlRenderer final : public Renderer {
 
   int Width() const override;
   int Height() const override;
-  void Clear(Color color) override;
+  using Renderer::Clear;
+  void Clear(Color color, IntRect region) override;
   // Commands whose texture is not in the store (or failed to upload) paint nothing. Commands
   // with the white texture draw untextured, with the renderer's draw blend mode set to match.
   using Renderer::Draw;

@@ -1,5 +1,7 @@
 #include "engine/gfx/SoftwareRenderer.h"
 
+#include <span>
+
 #include "engine/core/Log.h"
 #include "engine/gfx/Rgba8.h"
 
@@ -10,34 +12,84 @@ SoftwareRenderer::SoftwareRenderer(const TextureStore& textures, int width, int 
 
 void SoftwareRenderer::Resize(int width, int height) { target = Image(width, height); }
 
-void SoftwareRenderer::Clear(Color color) {
+void SoftwareRenderer::Clear(Color color, IntRect region) {
   const Rgba8 c = PremultipliedRgba8(color);
   const std::uint32_t word = c.r | (c.g << 8) | (c.b << 16) | (std::uint32_t{c.a} << 24);
-  for (std::size_t i = 0; i < target.pixels.size(); i += 4) pixel::Store(target.pixels.data() + i, word);
+  const IntRect cleared = Intersect(region, {0, 0, target.width, target.height});
+  for (int y = cleared.y; y < cleared.Bottom(); ++y) {
+    std::uint8_t* row = target.Pixel(cleared.x, y);
+    for (int x = 0; x < cleared.width; ++x) pixel::Store(row + x * 4, word);
+  }
 }
+
+namespace {
+
+// Steps through the indices [index, end) of one command the way Draw paints them: AddQuad's two
+// triangles (a, b, c) and (a, c, d) as one shape where they form an aligned quad, other
+// triangles one at a time. `visit(first, quad)` gets each shape's first index.
+template <class Visit>
+void ForEachShape(std::span<const Vertex> vertices, const std::uint32_t* index, const std::uint32_t* end, Visit visit) {
+  while (index != end) {
+    const bool quad = end - index >= 6 && index[3] == index[0] && index[4] == index[2] &&
+                      Rasterizer::IsAlignedQuad(vertices[index[0]], vertices[index[1]], vertices[index[2]],
+                                                vertices[index[5]]);
+    visit(index, quad);
+    index += quad ? 6 : 3;
+  }
+}
+
+}  // namespace
 
 void SoftwareRenderer::Draw(const DrawList& list, IntRect region) {
   const std::span<const Vertex> vertices = list.Vertices();
   const std::span<const std::uint32_t> indices = list.Indices();
+  const std::span<const DrawCommand> commands = list.Commands();
   const IntRect painted = Intersect(region, {0, 0, target.width, target.height});
-  for (const DrawCommand& command : list.Commands()) {
+  if (painted.Empty()) return;
+  const ShapeAt first = FirstVisibleShape(list, painted);
+  for (std::size_t i = first.command; i < commands.size(); ++i) {
+    const DrawCommand& command = commands[i];
     const IntRect clip = Intersect(command.clip, painted);
     const Image& texture = textures.Get(command.texture);
     if (clip.Empty() || texture.Empty()) continue;
     rasterizer.Begin(target, clip, texture);
-    const std::uint32_t* index = indices.data() + command.firstIndex;
-    const std::uint32_t* end = index + command.indexCount;
-    while (index != end) {
-      // AddQuad's two triangles (a, b, c) and (a, c, d) may take the aligned-quad path.
-      if (end - index >= 6 && index[3] == index[0] && index[4] == index[2] &&
-          rasterizer.FillAlignedQuad(vertices[index[0]], vertices[index[1]], vertices[index[2]], vertices[index[5]])) {
-        index += 6;
-        continue;
+    const std::uint32_t* end = indices.data() + command.firstIndex + command.indexCount;
+    ForEachShape(vertices, indices.data() + (i == first.command ? first.index : command.firstIndex), end,
+                 [&](const std::uint32_t* shape, bool quad) {
+                   if (quad) {
+                     rasterizer.FillAlignedQuad(vertices[shape[0]], vertices[shape[1]], vertices[shape[5]]);
+                   } else {
+                     rasterizer.FillTriangle(vertices[shape[0]], vertices[shape[1]], vertices[shape[2]]);
+                   }
+                 });
+  }
+}
+
+SoftwareRenderer::ShapeAt SoftwareRenderer::FirstVisibleShape(const DrawList& list, IntRect painted) {
+  const std::span<const Vertex> vertices = list.Vertices();
+  const std::span<const std::uint32_t> indices = list.Indices();
+  const std::span<const DrawCommand> commands = list.Commands();
+  // The quads that reach all of `painted` with an opaque tint, in painting order; their
+  // textures are looked at afterwards, the last first, since reading texels costs more.
+  covers.clear();
+  for (std::size_t i = 0; i < commands.size(); ++i) {
+    const DrawCommand& command = commands[i];
+    if (Intersect(command.clip, painted) != painted || textures.Get(command.texture).Empty()) continue;
+    const std::uint32_t* first = indices.data() + command.firstIndex;
+    ForEachShape(vertices, first, first + command.indexCount, [&](const std::uint32_t* shape, bool quad) {
+      if (quad && Rasterizer::CoversWithOpaqueTint(vertices[shape[0]], vertices[shape[1]], vertices[shape[5]], painted)) {
+        covers.push_back({i, static_cast<std::uint32_t>(shape - indices.data())});
       }
-      rasterizer.FillTriangle(vertices[index[0]], vertices[index[1]], vertices[index[2]]);
-      index += 3;
+    });
+  }
+  for (auto cover = covers.rbegin(); cover != covers.rend(); ++cover) {
+    const std::uint32_t* shape = indices.data() + cover->index;
+    if (Rasterizer::OnlyOpaqueTexels(vertices[shape[0]], vertices[shape[1]], vertices[shape[5]],
+                                     textures.Get(commands[cover->command].texture))) {
+      return *cover;
     }
   }
+  return {0, commands.empty() ? 0 : commands.front().firstIndex};
 }
 
 Image SoftwareRenderer::ReadTarget(IntRect region) {

@@ -93,7 +93,7 @@ void FrameHost::Paint() {
 
 void FrameHost::Paint(IntRect region) {
   if (!parts.renderer || !parts.ui) return;
-  parts.renderer->Clear(kBackground);
+  parts.renderer->Clear(kBackground, region);
   parts.renderer->Draw(parts.ui->drawList, region);
 }
 

@@ -46,7 +46,7 @@ class FrameHost {
   // One frame of `realDelta` seconds of real time.
   void RunFrame(double realDelta);
   // Paints the last frame's draw list on the renderer (for screenshots and photos), whole or
-  // only inside `region` (whole pixels from the top left).
+  // only inside `region` (whole pixels from the top left; the rest of the target stays as it was).
   void Paint();
   void Paint(IntRect region);
   // Lays the UI out at the screen's present size outside a frame (a scenario aims its taps

@@ -97,6 +97,27 @@ TEST(SdlRenderer, PaintsTheSameSceneAsTheSoftwareRenderer) {
   EXPECT_LE(worstFlat, 8);
 }
 
+TEST(SdlRenderer, BothRenderersClearOnlyTheRegionTheyAreGiven) {
+  TextureStore store;
+  SoftwareRenderer software(store, 12, 10);
+  SdlSurfaceTarget surface(12, 10);
+  ASSERT_TRUE(surface.Renderer()) << SDL_GetError();
+  SdlRenderer sdl(surface.Renderer(), store);
+  const Color red{1, 0, 0, 1}, halfBlue{0, 0, 1, 0.5f};
+  for (Renderer* renderer : {static_cast<Renderer*>(&software), static_cast<Renderer*>(&sdl)}) {
+    renderer->Clear(red);
+    renderer->Clear(halfBlue, {3, 2, 5, 4});  // replaced, not blended over the red
+    renderer->Clear(halfBlue, {10, 8, 9, 9});  // reaching off the target: only what is on it
+    const Image image = CaptureScreen(*renderer);
+    for (int y = 0; y < 10; ++y) {
+      for (int x = 0; x < 12; ++x) {
+        const bool cleared = (x >= 3 && x < 8 && y >= 2 && y < 6) || (x >= 10 && y >= 8);
+        EXPECT_EQ(PixelAt(image, x, y), PremultipliedRgba8(cleared ? halfBlue : red)) << x << "," << y;
+      }
+    }
+  }
+}
+
 TEST(SdlRenderer, UploadsATextureAgainWhenItChangesAndDropsRemovedOnes) {
   TextureStore store;
   const TextureId texture = store.Add(SolidImage(4, 4, {255, 0, 0, 255}));

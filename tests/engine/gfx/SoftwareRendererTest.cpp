@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "tests/engine/gfx/GfxTestSupport.h"
@@ -206,9 +208,11 @@ TEST(SoftwareRenderer, AlignedQuadPathPaintsWhatTrianglesWould) {
     const char* what;
     int textureWidth, textureHeight;
     Rect rect, uv;
+    int clearRows = 0;  // the texture's top rows made clear
   };
   const Case cases[] = {
       {"magnified, fractional", 5, 3, {3.3f, 2.7f, 41.9f, 23.2f}, {0.1f, 0.2f, 0.8f, 0.7f}},
+      {"clear rows above the picture", 5, 6, {2, 1.5f, 40, 29}, kUnitUv, 4},
       {"mirrored both ways", 5, 3, {1.5f, 1.5f, 30, 20}, {0.9f, 0.9f, -0.8f, -0.7f}},
       {"reaching past the edges", 5, 3, {0, 0, 47, 31}, {-0.4f, -0.3f, 1.9f, 1.7f}},
       {"entirely past an edge", 5, 3, {2, 2, 9, 9}, {1.2f, -1.0f, 0.5f, 0.5f}},
@@ -218,7 +222,9 @@ TEST(SoftwareRenderer, AlignedQuadPathPaintsWhatTrianglesWould) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TextureStore store;
-    const TextureId texture = store.Add(Noise(c.textureWidth, c.textureHeight));
+    Image picture = Noise(c.textureWidth, c.textureHeight);
+    std::fill_n(picture.pixels.begin(), c.clearRows * c.textureWidth * 4, std::uint8_t{0});
+    const TextureId texture = store.Add(std::move(picture));
     const Color tint{0.9f, 0.6f, 1, 0.8f};
     DrawList quad(48, 32), triangles(48, 32);
     quad.AddQuad(c.rect, c.uv, tint, texture);
@@ -227,6 +233,80 @@ TEST(SoftwareRenderer, AlignedQuadPathPaintsWhatTrianglesWould) {
     const Image fast = Render(store, quad, background);
     EXPECT_LE(MaxDifference(fast, Render(store, triangles, background)), 1);
     EXPECT_NE(fast.pixels, Render(store, DrawList(48, 32), background).pixels);  // it did paint
+  }
+}
+
+// Noise with every alpha opaque.
+Image OpaqueNoise(int width, int height) {
+  Image picture = Noise(width, height);
+  for (std::size_t i = 0; i < picture.pixels.size(); i += 4) {
+    picture.pixels[i + 3] = 255;
+    for (int c = 0; c < 3; ++c) picture.pixels[i + c] = static_cast<std::uint8_t>(25 * (i / 4 % 7 + c));
+  }
+  return picture;
+}
+
+// A region painted from the last shape that hides all of it (skipping what lies beneath) must
+// look exactly as painting every shape would: the same list painted in two parts, the shapes
+// beneath first, is the reference.
+TEST(SoftwareRenderer, PaintsWhatIsBeneathAnOpaqueCoverOnlyWhereItShows) {
+  const IntRect region{3, 2, 10, 9};
+  const Rect regionRect{3, 2, 10, 9};
+  TextureStore store;
+  const TextureId opaque = store.Add(OpaqueNoise(6, 5));
+  Image holed = OpaqueNoise(6, 5);
+  holed.pixels[(2 * 6 + 3) * 4 + 3] = 0;  // one texel in the middle is clear
+  for (int c = 0; c < 3; ++c) holed.pixels[(2 * 6 + 3) * 4 + c] = 0;
+  const TextureId withHole = store.Add(std::move(holed));
+  Image edged = SolidImage(4, 4, {80, 160, 48, 255});  // opaque but for its clear left column
+  for (int y = 0; y < 4; ++y) std::memset(edged.Pixel(0, y), 0, 4);
+  const TextureId clearEdge = store.Add(std::move(edged));
+  const TextureId noise = store.Add(Noise(7, 3));
+
+  struct Case {
+    const char* what;
+    TextureId texture;
+    Rect rect, uv;
+    Color tint;
+    IntRect clip;  // of the cover
+  };
+  const IntRect whole{0, 0, 16, 14};
+  const Case cases[] = {
+      {"opaque picture over the region", opaque, {1.2f, 0.6f, 13, 11}, kUnitUv, kWhite, whole},
+      {"opaque picture, tinted", opaque, regionRect, kUnitUv, {0.5f, 0.8f, 0.3f, 1}, whole},
+      {"solid colour over the whole target", kWhiteTexture, {0, 0, 16, 14}, kUnitUv, {0.2f, 0.4f, 0.9f, 1}, whole},
+      {"one clear texel in the picture", withHole, regionRect, kUnitUv, kWhite, whole},
+      {"opaque part sampled up to a clear column beside it", clearEdge, regionRect, {0.25f, 0, 0.75f, 1}, kWhite, whole},
+      {"tint not quite opaque", opaque, regionRect, kUnitUv, {1, 1, 1, 0.99f}, whole},
+      {"one column short of the region", opaque, {3, 2, 9.4f, 9}, kUnitUv, kWhite, whole},
+      {"its command clipped within the region", opaque, regionRect, kUnitUv, kWhite, {3, 2, 10, 6}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // Beneath: translucent noise over everything and a small piece in the cover's command.
+    DrawList beneath(16, 14), rest(16, 14), all(16, 14);
+    for (DrawList* list : {&beneath, &all}) {
+      list->AddQuad({0, 0, 16, 14}, kUnitUv, kWhite, noise);
+      list->PushClip(c.clip);
+      list->AddQuad({4, 4, 3, 3}, kUnitUv, {1, 1, 1, 0.6f}, c.texture);
+    }
+    // The cover, then more in its command and a translucent piece above.
+    rest.PushClip(c.clip);
+    for (DrawList* list : {&rest, &all}) {
+      list->AddQuad(c.rect, c.uv, c.tint, c.texture);
+      list->AddQuad({5, 6, 4, 2}, kUnitUv, {1, 1, 1, 0.7f}, c.texture);
+      list->PopClip();
+      list->AddQuad({2, 1, 6, 5}, kUnitUv, {0.6f, 0.6f, 0.6f, 0.6f}, noise);
+    }
+    beneath.PopClip();
+
+    SoftwareRenderer inTwoParts(store, 16, 14), atOnce(store, 16, 14);
+    inTwoParts.Clear({0.1f, 0.7f, 0.2f, 1});
+    inTwoParts.Draw(beneath, region);
+    inTwoParts.Draw(rest, region);
+    atOnce.Clear({0.1f, 0.7f, 0.2f, 1});
+    atOnce.Draw(all, region);
+    EXPECT_EQ(atOnce.Target().pixels, inTwoParts.Target().pixels);
   }
 }
 
