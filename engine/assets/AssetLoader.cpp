@@ -102,6 +102,19 @@ std::optional<Image> AssetLoader::LoadImage(std::string_view path) const {
   return ReadImage(*file);
 }
 
+std::optional<AssetLoader::EncodedPicture> AssetLoader::LoadEncodedImage(std::string_view path) const {
+  std::optional<std::filesystem::path> file = Find(path, ".png");
+  if (!file) return std::nullopt;
+  std::optional<std::vector<std::uint8_t>> bytes = ReadFile(*file);
+  if (!bytes) return std::nullopt;
+  const std::optional<PictureSize> size = PngSize(*bytes);
+  if (!size) {
+    Log::Error("cannot decode PNG " + file->string());
+    return std::nullopt;
+  }
+  return EncodedPicture{std::move(*bytes), *size};
+}
+
 std::optional<std::string> AssetLoader::LoadText(std::string_view path) const {
   std::optional<std::filesystem::path> file = FindFirst(path, {".txt", ".json"});
   if (!file) return std::nullopt;

@@ -52,6 +52,12 @@ class AssetLoader {
 
   // `path.png`.
   std::optional<Image> LoadImage(std::string_view path) const;
+  // `path.png` as its bytes, with the size its header gives; the pixels are not decoded.
+  struct EncodedPicture {
+    std::vector<std::uint8_t> png;
+    PictureSize size;
+  };
+  std::optional<EncodedPicture> LoadEncodedImage(std::string_view path) const;
   // `path.txt`, or else `path.json`.
   std::optional<std::string> LoadText(std::string_view path) const;
 

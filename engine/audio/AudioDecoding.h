@@ -19,11 +19,10 @@ struct DecodedAudio {
 
 // RIFF WAVE with 16-bit or 24-bit integer PCM, or 32-bit float; mono or stereo.
 DecodedAudio DecodeWav(std::span<const std::uint8_t> bytes);
-// Ogg Vorbis, mono or stereo.
+// Ogg Vorbis, mono or stereo, decoded whole (OggReader decodes it as it is read).
 DecodedAudio DecodeOgg(std::span<const std::uint8_t> bytes);
 
-// Mono becomes the same signal on both channels; any other rate is resampled to
-// kAudioSampleRate by cubic (Catmull-Rom) interpolation, keeping the duration.
+// The whole of `audio` through a FormatConverter.
 std::vector<float> ToEngineFormat(const DecodedAudio& audio);
 
 }  // namespace glimmora

@@ -68,35 +68,56 @@ void AudioEngine::Close() {
 }
 
 void AudioEngine::Update(const Time& time) {
-  if (!IsOpen()) {
-    // A long stall (the app suspended) is not caught up, just as a device would not either.
-    constexpr float kLongestCatchUp = 1.0f;
-    const float seconds = time.unscaledDeltaTime > 0 ? std::min(time.unscaledDeltaTime, kLongestCatchUp) : 0.0f;
-    pendingFrames += static_cast<double>(seconds) * kAudioSampleRate;
-    std::int64_t frames = static_cast<std::int64_t>(std::floor(pendingFrames));
-    pendingFrames -= static_cast<double>(frames);
-    while (frames > 0) {
-      const int block = static_cast<int>(std::min<std::int64_t>(frames, AudioRenderer::kBlockFrames));
-      renderer->Render(discarded.data(), block);
-      frames -= block;
-    }
+  TakeBackClips();
+  if (IsOpen()) {
+    FillStreams();
+    return;
   }
+  // A long stall (the app suspended) is not caught up, just as a device would not either.
+  constexpr float kLongestCatchUp = 1.0f;
+  const float seconds = time.unscaledDeltaTime > 0 ? std::min(time.unscaledDeltaTime, kLongestCatchUp) : 0.0f;
+  pendingFrames += static_cast<double>(seconds) * kAudioSampleRate;
+  const std::int64_t frames = static_cast<std::int64_t>(std::floor(pendingFrames));
+  pendingFrames -= static_cast<double>(frames);
+  MixHere(nullptr, frames);
   TakeBackClips();
 }
 
 void AudioEngine::Render(std::span<float> out) {
   std::fill(out.begin(), out.end(), 0.0f);
   if (IsOpen()) return;
-  renderer->Render(out.data(), static_cast<int>(out.size() / kAudioChannels));
+  MixHere(out.data(), static_cast<std::int64_t>(out.size() / kAudioChannels));
   TakeBackClips();
+}
+
+void AudioEngine::MixHere(float* out, std::int64_t frames) {
+  while (frames > 0) {
+    const int block = static_cast<int>(std::min<std::int64_t>(frames, AudioRenderer::kBlockFrames));
+    FillStreams();
+    renderer->Render(out ? out : discarded.data(), block);
+    if (out) out += block * kAudioChannels;
+    frames -= block;
+  }
+}
+
+void AudioEngine::FillStreams() {
+  for (const std::unique_ptr<AudioStream>& stream : streams) stream->Fill();
 }
 
 bool AudioEngine::Post(const AudioCommand& command) { return Queued(renderer->Post(command)); }
 
-bool AudioEngine::PostPlay(const AudioCommand& command, const std::shared_ptr<const AudioClip>& clip) {
+bool AudioEngine::PostPlay(AudioCommand command, const std::shared_ptr<const AudioClip>& clip) {
   TakeBackClips();
   // Every clip out comes back through the return ring, so never more are out than it holds.
-  if (!Queued(clipsOut < static_cast<int>(AudioRenderer::kQueueCapacity) && renderer->Post(command))) return false;
+  if (!Queued(clipsOut < static_cast<int>(AudioRenderer::kQueueCapacity))) return false;
+  std::unique_ptr<AudioStream> stream;
+  if (clip->Streamed()) {
+    stream = std::make_unique<AudioStream>(clip, command.type == AudioCommand::Type::Play);
+    stream->Fill();  // the voice has frames to start with before the next Update
+    command.stream = stream.get();
+  }
+  if (!Queued(renderer->Post(command))) return false;
+  if (stream) streams.push_back(std::move(stream));
   Retained& entry = retained[clip.get()];
   entry.clip = clip;
   ++entry.uses;
@@ -111,9 +132,12 @@ bool AudioEngine::Queued(bool queued) {
 }
 
 void AudioEngine::TakeBackClips() {
-  const AudioClip* clip = nullptr;
-  while (renderer->TakeReleased(clip)) {
-    const auto found = retained.find(clip);
+  ReleasedVoice voice;
+  while (renderer->TakeReleased(voice)) {
+    if (voice.stream) {
+      std::erase_if(streams, [&](const std::unique_ptr<AudioStream>& stream) { return stream.get() == voice.stream; });
+    }
+    const auto found = retained.find(voice.clip);
     if (--found->second.uses == 0) retained.erase(found);
     --clipsOut;
   }

@@ -16,6 +16,7 @@
 #include <memory>
 #include <span>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioRenderer.h"
@@ -54,13 +55,18 @@ class AudioEngine {
 
   // Queues a command; false with an error line (once until the ring drains) when it is full.
   bool Post(const AudioCommand& command);
-  // Queues a Play or PlayOneShot, keeping its clip alive until the voice gives it back.
-  bool PostPlay(const AudioCommand& command, const std::shared_ptr<const AudioClip>& clip);
+  // Queues a Play or PlayOneShot, keeping its clip alive until the voice gives it back; a
+  // streamed clip's voice gets a stream of its own (looping for a source's own voice).
+  bool PostPlay(AudioCommand command, const std::shared_ptr<const AudioClip>& clip);
   // Passes `queued` through, with an error line when a command was dropped (once until one
   // gets through again).
   bool Queued(bool queued);
-  // Lets go of the clips voices have given back.
+  // Lets go of the clips and streams voices have given back.
   void TakeBackClips();
+  // Mixes `frames` frames here (no device), topping the streams up before each block; into
+  // `out` when it is given, else into a scratch block.
+  void MixHere(float* out, std::int64_t frames);
+  void FillStreams();
 
   // A free source slot, or -1 with an error line when all are taken.
   int AcquireSource();
@@ -77,6 +83,7 @@ class AudioEngine {
   };
   std::unordered_map<const AudioClip*, Retained> retained;
   int clipsOut = 0;  // total uses; kept within the return ring's capacity so it never overflows
+  std::vector<std::unique_ptr<AudioStream>> streams;  // of the voices that have not given theirs back
 
   std::array<bool, AudioRenderer::kMaxSources> sourceTaken{};
   std::array<std::uint32_t, AudioRenderer::kMaxSources> serials{};

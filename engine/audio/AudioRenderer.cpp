@@ -122,9 +122,15 @@ void AudioRenderer::MixVoice(Voice& voice, float* out, int frames) {
   const float* samples = voice.clip->Samples();
   const std::int64_t length = voice.clip->Frames();
   int done = 0;
-  while (true) {
-    const int run = static_cast<int>(std::min<std::int64_t>(frames - done, length - voice.position));
-    const float* in = samples + voice.position * kAudioChannels;
+  while (done < frames) {
+    int run = static_cast<int>(std::min<std::int64_t>(frames - done, length - voice.position));
+    const float* in = streamed.data();
+    if (voice.stream) {
+      run = voice.stream->Read(streamed.data(), run);
+      if (run == 0) return;  // the ring ran dry: silent here until the game thread decodes more
+    } else {
+      in = samples + voice.position * kAudioChannels;
+    }
     float* mixed = out + done * kAudioChannels;
     for (int i = 0; i < run; ++i) {
       const float gain = start + step * static_cast<float>(done + i);
@@ -140,18 +146,19 @@ void AudioRenderer::MixVoice(Voice& voice, float* out, int frames) {
       }
       voice.position = 0;
     }
-    if (done == frames) return;
   }
 }
 
 void AudioRenderer::StartVoice(const AudioCommand& command, bool own) {
   if (command.clip->Frames() == 0) {
-    Voice empty{.clip = command.clip, .source = command.source, .own = own, .serial = command.serial};
+    Voice empty{
+        .clip = command.clip, .stream = command.stream, .source = command.source, .own = own, .serial = command.serial};
     EndVoice(empty);
     return;
   }
   Voice& voice = FreeVoice();
   voice = Voice{.clip = command.clip,
+                .stream = command.stream,
                 .volume = own ? 1.0f : command.volume,
                 .source = command.source,
                 .own = own,
@@ -162,13 +169,14 @@ void AudioRenderer::StartVoice(const AudioCommand& command, bool own) {
 
 void AudioRenderer::EndVoice(Voice& voice) {
   // The ring has room by construction: the game side never has more clips out than it holds.
-  released.TryPush(voice.clip);
+  released.TryPush({voice.clip, voice.stream});
   if (voice.own) {
     Source& source = sources[voice.source];
     if (source.ownVoice >= 0 && &voices[source.ownVoice] == &voice) source.ownVoice = -1;
     endedSerials[voice.source].store(voice.serial, std::memory_order_release);
   }
   voice.clip = nullptr;
+  voice.stream = nullptr;
 }
 
 void AudioRenderer::StopSource(int source) {

@@ -2,16 +2,25 @@
 // The mixing half of the audio engine: it owns the voices, the group levels and the sources'
 // mixing state, and only ever runs on one thread at a time (the device's callback, or the game
 // thread when there is no device). It takes commands from the game thread through a lock-free
-// ring and hands finished clips back through another; Render never locks and never allocates.
+// ring and hands finished clips (and their streams) back through another; Render never locks
+// and never allocates. A streamed clip's voice reads its AudioStream's ring; when the ring runs
+// short the voice stays silent where it is until the game thread has decoded more.
 #include <array>
 #include <atomic>
 #include <cstdint>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioCommand.h"
+#include "engine/audio/AudioStream.h"
 #include "engine/audio/SpscRing.h"
 
 namespace glimmora {
+
+// What a voice gives back when it ends: its clip, and the stream it read (none for a decoded clip).
+struct ReleasedVoice {
+  const AudioClip* clip = nullptr;
+  AudioStream* stream = nullptr;
+};
 
 class AudioRenderer {
  public:
@@ -27,8 +36,8 @@ class AudioRenderer {
   // ---- game thread ----
   bool Post(const AudioCommand& command) { return commands.TryPush(command); }
   // A clip a voice no longer reads. Every Play and PlayOneShot command consumed gives its clip
-  // back exactly once (when the voice ends, is stopped, or could not start).
-  bool TakeReleased(const AudioClip*& clip) { return released.TryPop(clip); }
+  // (and stream) back exactly once (when the voice ends, is stopped, or could not start).
+  bool TakeReleased(ReleasedVoice& voice) { return released.TryPop(voice); }
   // A group's level in dB: as last set, or as its running move has taken it.
   float GroupLevel(int group) const { return groupLevels[group].load(std::memory_order_relaxed); }
   void PublishGroupLevel(int group, float db) { groupLevels[group].store(db, std::memory_order_relaxed); }
@@ -56,6 +65,7 @@ class AudioRenderer {
   };
   struct Voice {
     const AudioClip* clip = nullptr;  // none: the voice is free
+    AudioStream* stream = nullptr;    // where a streamed clip's frames come from
     std::int64_t position = 0;        // next frame to read
     float volume = 1;                 // one-shot scale; 1 for a source's own voice
     float gain = -1;                  // gain reached at the end of the last block; -1 before the first
@@ -75,7 +85,7 @@ class AudioRenderer {
   Voice& FreeVoice();
 
   SpscRing<AudioCommand, kQueueCapacity> commands;
-  SpscRing<const AudioClip*, kQueueCapacity> released;
+  SpscRing<ReleasedVoice, kQueueCapacity> released;
   std::array<std::atomic<float>, kMaxGroups> groupLevels;
   std::array<std::atomic<std::uint32_t>, kMaxSources> endedSerials;
 
@@ -85,6 +95,7 @@ class AudioRenderer {
   std::array<Source, kMaxSources> sources{};
   std::array<Voice, kMaxVoices> voices{};
   std::uint64_t voicesStarted = 0;
+  std::array<float, kBlockFrames * kAudioChannels> streamed{};  // a streamed voice's frames for one run
 };
 
 }  // namespace glimmora

@@ -60,19 +60,33 @@ bool CheckChunks(std::span<const std::uint8_t> png, std::optional<std::vector<st
   return true;
 }
 
+// The size a PNG's header gives, when it is one the decoder will take.
+std::optional<PictureSize> HeaderSize(std::span<const std::uint8_t> bytes) {
+  int w = 0, h = 0, channels = 0;
+  if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels) || w > kMaxPictureSide ||
+      h > kMaxPictureSide) {
+    return std::nullopt;
+  }
+  return PictureSize{w, h};
+}
+
 }  // namespace
+
+std::optional<PictureSize> PngSize(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return std::nullopt;
+  std::optional<std::vector<std::uint8_t>> cleaned;
+  if (!CheckChunks(bytes, cleaned)) return std::nullopt;
+  return HeaderSize(cleaned ? std::span<const std::uint8_t>(*cleaned) : bytes);
+}
 
 std::optional<Image> DecodePng(std::span<const std::uint8_t> bytes) {
   if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return std::nullopt;
   std::optional<std::vector<std::uint8_t>> cleaned;
   if (!CheckChunks(bytes, cleaned)) return std::nullopt;
   if (cleaned) bytes = *cleaned;
+  if (!HeaderSize(bytes)) return std::nullopt;
   int w = 0, h = 0, channels = 0;
-  const int size = static_cast<int>(bytes.size());
-  if (!stbi_info_from_memory(bytes.data(), size, &w, &h, &channels) || w > kMaxPictureSide || h > kMaxPictureSide) {
-    return std::nullopt;
-  }
-  stbi_uc* data = stbi_load_from_memory(bytes.data(), size, &w, &h, &channels, 4);
+  stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
   if (!data) return std::nullopt;
   Image image(w, h);
   const std::size_t count = static_cast<std::size_t>(w) * h;

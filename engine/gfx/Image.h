@@ -27,6 +27,14 @@ struct Image {
   Image Crop(int x, int y, int w, int h) const;
 };
 
+struct PictureSize {
+  int width = 0;
+  int height = 0;
+};
+
+// The size of the picture in PNG bytes, read from its header without decoding the pixels; none
+// when the bytes are not a PNG the decoder takes.
+std::optional<PictureSize> PngSize(std::span<const std::uint8_t> bytes);
 // PNG bytes → premultiplied image; none when the bytes are not a readable PNG.
 std::optional<Image> DecodePng(std::span<const std::uint8_t> bytes);
 // The pixels with straight alpha, as PNG files and some renderers want them (a fully

@@ -25,12 +25,12 @@ void CopyWithBorder(Image& page, const Image& picture, int left, int top, int pa
 
 }  // namespace
 
-TextureAtlas::TextureAtlas(TextureStore& store, std::span<const AtlasPicture> pictures, AtlasOptions options)
+TextureAtlas::TextureAtlas(TextureStore& store, std::vector<AtlasPicture> pictures, AtlasOptions options)
     : store(&store) {
   const int padding = std::max(0, options.padding);
   std::vector<stbrp_rect> waiting;  // id: index into pictures
   for (std::size_t i = 0; i < pictures.size(); ++i) {
-    const AtlasPicture& picture = pictures[i];
+    AtlasPicture& picture = pictures[i];
     if (picture.image.Empty()) {
       Log::Error("TextureAtlas: picture '" + picture.name + "' is empty");
       continue;
@@ -99,18 +99,20 @@ void TextureAtlas::AddPage(std::span<const Placement> placements, int padding) {
     height = std::max(height, p.y + p.picture->image.height + 2 * padding);
   }
   Image page(width, height);
-  for (const Placement& p : placements) CopyWithBorder(page, p.picture->image, p.x + padding, p.y + padding, padding);
-  const TextureId id = store->Add(std::move(page));
-  pages.push_back(id);
   const auto w = static_cast<float>(width), h = static_cast<float>(height);
   for (const Placement& p : placements) {
-    const Image& image = p.picture->image;
-    regions[p.picture->name] = {id,
+    Image& image = p.picture->image;
+    CopyWithBorder(page, image, p.x + padding, p.y + padding, padding);
+    regions[p.picture->name] = {kWhiteTexture,
                                 {static_cast<float>(p.x + padding) / w, static_cast<float>(p.y + padding) / h,
                                  static_cast<float>(image.width) / w, static_cast<float>(image.height) / h},
                                 image.width,
                                 image.height};
+    image = Image{};  // on its page now
   }
+  const TextureId id = store->Add(std::move(page));
+  pages.push_back(id);
+  for (const Placement& p : placements) regions[p.picture->name].texture = id;
 }
 
 void TextureAtlas::RemovePages() {

@@ -34,9 +34,10 @@ struct AtlasOptions {
 
 class TextureAtlas {
  public:
-  // Packs the pictures into pages added to `store`. A picture with an empty image or a name
-  // already used is left out, with a log line.
-  TextureAtlas(TextureStore& store, std::span<const AtlasPicture> pictures, AtlasOptions options = {});
+  // Packs the pictures into pages added to `store`, letting go of each picture's pixels once
+  // they are on their page (so a big atlas never needs its pictures and all its pages at once).
+  // A picture with an empty image or a name already used is left out, with a log line.
+  TextureAtlas(TextureStore& store, std::vector<AtlasPicture> pictures, AtlasOptions options = {});
   // Removes the pages from the store.
   ~TextureAtlas();
   TextureAtlas(TextureAtlas&& other) noexcept;
@@ -50,11 +51,12 @@ class TextureAtlas {
 
  private:
   struct Placement {
-    const AtlasPicture* picture;
+    AtlasPicture* picture;
     int x, y;  // the padded cell's corner on the page
   };
 
-  // Makes one page, just big enough for its pictures, and records where each landed.
+  // Makes one page, just big enough for its pictures, records where each landed and lets go of
+  // their pixels.
   void AddPage(std::span<const Placement> placements, int padding);
   void RemovePages();
 

@@ -13,7 +13,7 @@ std::shared_ptr<const TextureAtlas> LoadSkeletonAtlas(const AssetLoader& loader,
   std::vector<AtlasPicture> pictures;
   for (auto& [name, image] : loader.LoadAllImages(folder)) pictures.push_back({std::move(name), std::move(image)});
   if (pictures.empty()) Log::Error("SkeletonAtlas: no pictures in '" + std::string(folder) + "'");
-  return std::make_shared<const TextureAtlas>(store, pictures);
+  return std::make_shared<const TextureAtlas>(store, std::move(pictures));
 }
 
 }  // namespace glimmora

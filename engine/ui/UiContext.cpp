@@ -19,11 +19,11 @@ void UiContext::SetMain(UiContext* context) { mainContext = context; }
 const Sprite* UiContext::GetSprite(std::string_view assetPath) {
   if (auto it = sprites.find(assetPath); it != sprites.end()) return it->second.get();
   std::unique_ptr<Sprite> sprite;
-  if (std::optional<Image> image = AssetLoader::Main().LoadImage(assetPath)) {
+  if (std::optional<AssetLoader::EncodedPicture> picture = AssetLoader::Main().LoadEncodedImage(assetPath)) {
     sprite = std::make_unique<Sprite>();
-    sprite->width = static_cast<float>(image->width);
-    sprite->height = static_cast<float>(image->height);
-    sprite->texture = textures.Add(std::move(*image));
+    sprite->width = static_cast<float>(picture->size.width);
+    sprite->height = static_cast<float>(picture->size.height);
+    sprite->texture = textures.AddEncoded(std::make_shared<const std::vector<std::uint8_t>>(std::move(picture->png)));
   }
   return sprites.emplace(std::string(assetPath), std::move(sprite)).first->second.get();
 }

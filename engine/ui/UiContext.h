@@ -19,8 +19,9 @@ class UiContext {
   TextureStore textures;
   TextEngine* text = nullptr;  // none: texts draw nothing (tests of layout only)
 
-  // The sprite of the PNG at an asset path ("item_icon/hair/hair_4"), loaded once; none when
-  // the asset is missing.
+  // The sprite of the PNG at an asset path ("item_icon/hair/hair_4"), loaded once and kept
+  // encoded (its pixels are decoded while frames draw it, see TextureStore); none when the
+  // asset is missing or not a PNG.
   const Sprite* GetSprite(std::string_view assetPath);
   // Registers a sprite under a name (atlas pictures, pictures made in code); a sprite already
   // registered under it is overwritten in place, so pointers to it stay valid.

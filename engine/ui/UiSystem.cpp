@@ -2,6 +2,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiContext.h"
 
 namespace glimmora {
 
@@ -25,6 +26,7 @@ void UiSystem::BuildDrawList() {
   for (Canvas* canvas : Canvas::All(tree)) {
     if (canvas->Visible()) canvas->Draw(drawList);
   }
+  UiContext::Main().textures.Refresh(drawList);
 }
 
 }  // namespace glimmora

@@ -18,7 +18,8 @@ class UiSystem {
   void SetScreenSize(Vec2 pixels);
   Vec2 ScreenSize() const { return screen; }
   void Layout();
-  // Refills `drawList` (keeping its memory) with every visible canvas.
+  // Refills `drawList` (keeping its memory) with every visible canvas, then refreshes the main
+  // UI context's textures for it (the encoded pictures it draws get decoded).
   void BuildDrawList();
 
   EventSystem events;

@@ -42,7 +42,7 @@ void DataItemManager::LoadSprite() {
   }
   // One atlas for every icon: a grid of any slot draws from a page or two.
   UiContext& ui = UiContext::Main();
-  icons = std::make_unique<TextureAtlas>(ui.textures, pictures);
+  icons = std::make_unique<TextureAtlas>(ui.textures, std::move(pictures));
   maxItem = 0;
   for (int slot = 0; slot < kTypeItemCount; ++slot) {
     std::vector<std::string>& slotPaths = paths[static_cast<std::size_t>(slot)];

@@ -19,10 +19,11 @@ float StartVolume(const char* key) {
   return prefs.HasKey(key) ? prefs.GetFloat(key) : 1.0f;
 }
 
-// Decoding a track takes long enough to stall frames: the background worker does it. (A plain
-// function: GCC 12 mishandles a lambda's captures built inside a coroutine.)
-AsyncResult<std::shared_ptr<const AudioClip>> DecodeTrack(const std::string& path) {
-  return RunAsync([path, loader = AssetLoader::Main()] { return AudioClip::Load(path, loader); });
+// A track is read by the background worker and streamed: it is decoded as it plays, a block at
+// a time, never whole. (A plain function: GCC 12 mishandles a lambda's captures built inside a
+// coroutine.)
+AsyncResult<std::shared_ptr<const AudioClip>> ReadTrack(const std::string& path) {
+  return RunAsync([path, loader = AssetLoader::Main()] { return AudioClip::LoadStreamed(path, loader); });
 }
 
 }  // namespace
@@ -112,7 +113,7 @@ void AudioManager::PlayMusic(AudioSource& source, const std::string& path, const
 Routine AudioManager::StartTrack(AudioSource& source, std::string path) {
   std::shared_ptr<const AudioClip> clip = path.empty() ? nullptr : tracks[path].lock();
   if (!clip && !path.empty()) {
-    clip = co_await DecodeTrack(path);
+    clip = co_await ReadTrack(path);
     tracks[path] = clip;
   }
   source.SetClip(std::move(clip));

@@ -11,8 +11,8 @@
 // "VIBRATION_OFF" instead, so that at the next start an absent "VIBRATION" can be told apart:
 // a fresh install (neither key) starts with vibration on, a switched-off one stays off.
 //
-// Music tracks start once the background worker has decoded them (a long track would stall
-// frames), effects are decoded on first use and kept.
+// Music tracks start once the background worker has read them; they are streamed (decoded as
+// they play, never whole into memory). Effects are decoded whole on first use and kept.
 //
 // The game plays through the installed AudioEngine (AudioEngine::Main(), installed with the
 // engine services before the screen tree is built); without one the game is silent (volumes and
@@ -101,12 +101,12 @@ class AudioManager : public SingletonDontDestroy<AudioManager> {
  private:
   void SetUpMixer();
   // Moves to `snapshot` and starts the track at `path` on `source` from its beginning, as soon
-  // as it is decoded (none: the source falls silent).
+  // as it is read (none: the source falls silent).
   void PlayMusic(AudioSource& source, const std::string& path, const std::string& snapshot);
   Routine StartTrack(AudioSource& source, std::string path);
 
   std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> clips;  // effects, kept
-  // Tracks are long: each is kept only while a source holds it, and decoded again after.
+  // Tracks are kept (compressed) only while a source holds them, and read again after.
   std::map<std::string, std::weak_ptr<const AudioClip>, std::less<>> tracks;
 };
 

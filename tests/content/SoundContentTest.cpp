@@ -10,6 +10,8 @@
 
 #include "engine/assets/AssetLoader.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 
 namespace glimmora {
@@ -118,6 +120,36 @@ TEST(SoundContent, MusicLoopsWithoutAClick) {
       const float usualStep = steps[steps.size() * 95 / 100];
       EXPECT_LE(std::abs(at(0) - at(frames - 1)), usualStep) << sound.field << " channel " << channel;
     }
+  }
+}
+
+// The game streams its music: each track, played as it decodes, gives the samples of the track
+// decoded whole, and its second pass starts right after its first (the whole track and a
+// second).
+TEST(SoundContent, MusicStreamsAsTheWholeDecodedTrack) {
+  for (const ShippedSound& sound : Shipped()) {
+    if (!sound.music || !sound.clip) continue;
+    SCOPED_TRACE(sound.field);
+    auto streamed = AudioClip::LoadStreamed(sound.path);
+    ASSERT_TRUE(streamed && streamed->Streamed());
+    ASSERT_EQ(streamed->Frames(), sound.clip->Frames());
+    EXPECT_LT(streamed->HeldBytes() * 8, sound.clip->HeldBytes());
+    AudioEngine engine;
+    AudioSource source(engine);
+    source.SetClip(streamed);
+    source.SetLoop(true);
+    source.Play();
+    const std::size_t length = static_cast<std::size_t>(sound.clip->Frames()) * 2;
+    std::vector<float> out(length + 2 * 48000);
+    engine.Render(out);
+    const float* whole = sound.clip->Samples();
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+      // The mixer's limiter bends whatever passes its knee, the same for both.
+      const float expected = whole[i % length];
+      if (std::abs(expected) <= 0.9f && out[i] != expected) ++differing;
+    }
+    EXPECT_EQ(differing, 0u);
   }
 }
 

@@ -7,7 +7,8 @@
 // 3. The game itself starts in a phone-sized window (390x844 at 3 device pixels a point), a
 //    finger on Create opens the editor, Done and the camera button download the picture (no
 //    share sheet here), and turning the phone resizes the canvas.
-// The scenarios' screenshots and pictures of the page go to OUT_FOLDER.
+// The scenarios' screenshots and pictures of the page go to OUT_FOLDER. After the scenarios'
+// road (home, editor, album) and in the game's editor the wasm heap must be within 160 MiB.
 'use strict';
 const fs = require('fs');
 const http = require('http');
@@ -38,6 +39,13 @@ function serve(request, response) {
 }
 
 const problems = [];
+// The wasm heap only grows, so its size at the end of a road is the most that road needed.
+const kHeapLimitMiB = 160;
+function checkHeap(where, bytes) {
+  const mib = bytes / 1048576;
+  console.log(`wasm heap ${where}: ${mib.toFixed(1)} MiB`);
+  if (mib > kHeapLimitMiB) problems.push(`the wasm heap reached ${mib.toFixed(1)} MiB ${where}, more than ${kHeapLimitMiB} MiB`);
+}
 function watch(page, step) {
   page.on('console', message => {
     if (message.type() === 'error') problems.push(`${step}: console error: ${message.text()}`);
@@ -59,8 +67,9 @@ async function runScenario(page, base, name) {
         if (file.endsWith('.png')) shots[file] = btoa(Array.from(FS.readFile(folder + '/' + file), b => String.fromCharCode(b)).join(''));
       }
     }
-    return {code: window.glimmoraScenario.code, shots};
+    return {code: window.glimmoraScenario.code, shots, heap: HEAP8.length};
   });
+  checkHeap(`after ${name}`, result.heap);
   const folder = path.join(outFolder, path.basename(name, '.scenario'));
   fs.mkdirSync(folder, {recursive: true});
   for (const [file, data] of Object.entries(result.shots)) fs.writeFileSync(path.join(folder, file), Buffer.from(data, 'base64'));
@@ -123,8 +132,7 @@ async function main() {
     await game.touchscreen.tap(195, 684);
     await new Promise(resolve => setTimeout(resolve, 4000));
     await game.screenshot({path: path.join(outFolder, 'game-editor.png')});
-    const heap = await game.evaluate(() => HEAP8.length);
-    console.log(`wasm heap in the editor: ${(heap / 1048576).toFixed(0)} MiB`);
+    checkHeap('in the editor', await game.evaluate(() => HEAP8.length));
     // Done, then the camera button: a browser without a share sheet for files downloads the picture.
     const downloads = path.join(outFolder, 'downloads');
     fs.rmSync(downloads, {recursive: true, force: true});

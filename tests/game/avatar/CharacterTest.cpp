@@ -47,7 +47,7 @@ class CharacterTest : public testkit::GameTest {
   void UseSkins(const std::vector<std::string>& names) {
     // No pictures: the tests read which attachment each slot shows, not what it draws.
     AvatarArt::Instance()->Use(SkeletonWithSkins(names),
-                               std::make_shared<const TextureAtlas>(UiContext::Main().textures, std::span<const AtlasPicture>{}));
+                               std::make_shared<const TextureAtlas>(UiContext::Main().textures, std::vector<AtlasPicture>{}));
   }
 
   template <class T = Character>

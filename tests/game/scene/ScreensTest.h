@@ -47,8 +47,12 @@ class ScreensTest : public GameTest {
     return node ? *node : tree->Root();
   }
   void Seconds(double seconds) { driver.Seconds(seconds); }
-  // Runs the loading screen to its end: the home screen is shown.
-  void FinishLoading() { Seconds(3); }
+  // Runs the loading screen to its end: the home screen is shown, and the start-up's file work
+  // (the consent answer, the first pictures) has finished.
+  void FinishLoading() {
+    Seconds(3);
+    driver.Settle();
+  }
 
   // Taps the middle of `node` as a finger would.
   void Tap(Node& node) {
