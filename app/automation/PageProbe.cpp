@@ -55,7 +55,9 @@ std::string PageProbe::State() {
       if (child->Visible()) screens.push_back(child->Name());
     }
   }
-  return nlohmann::json{{"frame", host.GetTree().time.frameCount}, {"paused", shell.Paused()}, {"screens", screens}}
+  const Time& time = host.GetTree().time;
+  return nlohmann::json{{"frame", time.frameCount}, {"seconds", time.realTime}, {"paused", shell.Paused()},
+                        {"screens", screens}}
       .dump();
 }
 

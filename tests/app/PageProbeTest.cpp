@@ -30,13 +30,20 @@ class PageProbeTest : public testkit::AutomationTest {
 };
 
 TEST_F(PageProbeTest, StateNamesTheFrameThePauseAndTheShownScreens) {
-  EXPECT_EQ(Ask("state"), nlohmann::json::parse(R"({"frame":1,"paused":false,"screens":["Panel"]})"));
+  nlohmann::json state = Ask("state");
+  EXPECT_EQ(state["frame"], 1);
+  EXPECT_DOUBLE_EQ(state["seconds"].get<double>(), host.FrameSeconds());
+  EXPECT_EQ(state["paused"], false);
+  EXPECT_EQ(state["screens"], nlohmann::json::parse(R"(["Panel"])"));
   other.SetActive(true);
   InputEvent hidden;
   hidden.type = InputEventType::Minimized;  // the page went into the background
   host.Post(hidden);
   host.Frame();
-  EXPECT_EQ(Ask("state"), nlohmann::json::parse(R"({"frame":2,"paused":true,"screens":["Panel","OtherPanel"]})"));
+  state = Ask("state");
+  EXPECT_EQ(state["frame"], 2);
+  EXPECT_EQ(state["paused"], true);
+  EXPECT_EQ(state["screens"], nlohmann::json::parse(R"(["Panel","OtherPanel"])"));
 }
 
 TEST_F(PageProbeTest, TapPointIsWhereTheScenarioTapWouldPressOrWhyNot) {

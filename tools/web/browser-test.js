@@ -34,6 +34,10 @@ if (!outFolder) {
 const kScenarioTimeoutMs = 5 * 60 * 1000;
 const kStepTimeoutMs = 2 * 60 * 1000;
 const kPollMs = 200;
+// How long the phone test keeps the page hidden, and how many frames the game may still run
+// after the page was hidden (one already under way when it was).
+const kHiddenMs = 3000;
+const kFramesAfterHiding = 1;
 const kPhone = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
 const kPngSignature = [0x89, 0x50, 0x4e, 0x47, 13, 10, 26, 10];
 const kTypes = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
@@ -151,11 +155,14 @@ function waitForAudio(page, state) {
 }
 
 // The page goes into the background (hidden) or comes back, as a phone's browser tells it.
+// Returns the game's state just before.
 function setHidden(page, hidden) {
   return page.evaluate(hidden => {
+    const state = glimmora.state();
     Object.defineProperty(document, 'visibilityState', {value: hidden ? 'hidden' : 'visible', configurable: true});
     Object.defineProperty(document, 'hidden', {value: hidden, configurable: true});
     document.dispatchEvent(new Event('visibilitychange'));
+    return state;
   }, hidden);
 }
 
@@ -174,10 +181,17 @@ function isPng(bytes) {
 
 // ---- What a phone's browser does, set up before the page's own scripts run ----
 
-// A phone's share sheet for files, recording what it is handed (window.glimmoraShared), and
-// the phones' rule for sound: an AudioContext starts suspended and resumes only once the player
-// has touched the page: a touchend, pointerup, click or key press, never a touchstart alone.
+// A phone's share sheet for files, recording what it is handed (window.glimmoraShared); the
+// phones' rule for sound: an AudioContext starts suspended and resumes only once the player has
+// touched the page: a touchend, pointerup, click or key press, never a touchstart alone; and a
+// hidden page gets no animation frames: they wait until it is shown again.
 function phoneBrowser() {
+  const nativeFrame = window.requestAnimationFrame.bind(window);
+  const held = [];
+  window.requestAnimationFrame = callback => nativeFrame(time => (document.hidden ? held.push(callback) : callback(time)));
+  document.addEventListener('visibilitychange', () => {
+    if (!document.hidden) held.splice(0).forEach(callback => nativeFrame(callback));
+  });
   window.glimmoraShared = [];
   Object.defineProperty(navigator, 'canShare', {configurable: true,
     value: data => Boolean(data && data.files && data.files.length)});
@@ -274,19 +288,22 @@ async function checkPhone({browser, base}) {
     problems.push(`the canvas is ${size.width}x${size.height}, not the screen's pixels at ratio ${size.ratio}`);
   }
 
-  // Hidden: the game stops running frames and its sound is suspended; shown, both go on.
-  await setHidden(page, true);
-  await waitUntil(page, 'the game to pause', () => (glimmora.state().paused ? {done: true} : {why: 'it is running'}));
+  // Hidden: the game runs no frames and its sound is suspended; shown, both go on, and the
+  // game's clock is not handed the time away as one long frame.
+  const before = await setHidden(page, true);
   await waitForAudio(page, 'suspended');
-  const hiddenFrames = await framesAcross(page, 20);
-  if (hiddenFrames.after !== hiddenFrames.before) {
-    problems.push(`the hidden game ran ${hiddenFrames.after - hiddenFrames.before} frames in 20 of the page's`);
-  }
+  await sleep(kHiddenMs);  // the time away, not a wait for something to happen
+  const hiddenFrame = (await page.evaluate(() => glimmora.state())).frame;
   await setHidden(page, false);
-  await waitUntil(page, 'the game to resume', () => (glimmora.state().paused ? {why: 'it is paused'} : {done: true}));
+  const back = await waitUntil(page, 'the game to run again', frame => {
+    const state = glimmora.state();
+    return state.frame > frame ? {done: true, ...state} : {why: `it is at frame ${state.frame}`};
+  }, hiddenFrame);
   await waitForAudio(page, 'running');
-  const shownFrames = await framesAcross(page, 20);
-  if (shownFrames.after === shownFrames.before) problems.push('the game ran no frame after its page was shown again');
+  const away = (back.seconds - before.seconds).toFixed(2);
+  console.log(`hidden ${kHiddenMs / 1000} s: the game ran ${hiddenFrame - before.frame} frames then, its clock moved ${away} s`);
+  if (hiddenFrame - before.frame > kFramesAfterHiding) problems.push(`the hidden game ran ${hiddenFrame - before.frame} frames`);
+  if (back.seconds - before.seconds >= kHiddenMs / 1000) problems.push(`the game's clock moved ${away} s over the time its page was hidden`);
 
   // A setting changed (and flushed) just before the page is hidden is there after a reload.
   await tap(page, 'HomePanel/buttonSetting');
