@@ -193,12 +193,16 @@ function phoneBrowser() {
     if (!document.hidden) held.splice(0).forEach(callback => nativeFrame(callback));
   });
   window.glimmoraShared = [];
+  let lastTouchEnd = 0;
+  window.addEventListener('touchend', () => { lastTouchEnd = performance.now(); }, true);
   Object.defineProperty(navigator, 'canShare', {configurable: true,
     value: data => Boolean(data && data.files && data.files.length)});
   Object.defineProperty(navigator, 'share', {configurable: true, value: async data => {
     for (const file of data.files) {
       const bytes = Array.from(new Uint8Array(await file.arrayBuffer()).subarray(0, 8));
-      window.glimmoraShared.push({name: file.name, type: file.type, size: file.size, bytes});
+      // A phone's share sheet opens only within a few seconds of the tap (transient activation).
+      window.glimmoraShared.push({name: file.name, type: file.type, size: file.size, bytes,
+        afterTapMs: Math.round(performance.now() - lastTouchEnd), activation: navigator.userActivation.isActive});
     }
   }});
   let activated = false;
@@ -332,7 +336,7 @@ async function checkPhone({browser, base}) {
     }, count);
   }
   const shared = await page.evaluate(() => window.glimmoraShared);
-  console.log(`shared: ${shared.map(file => `${file.name} (${file.type}, ${file.size} bytes)`).join(', ')}`);
+  console.log(`shared: ${shared.map(file => `${file.name} (${file.type}, ${file.size} bytes, ${file.afterTapMs} ms after the tap${file.activation ? '' : ', no user activation left'})`).join(', ')}`);
   for (const file of shared) {
     if (!/^Glimmora_\d+\.png$/.test(file.name) || file.type !== 'image/png' || !isPng(file.bytes)) {
       problems.push(`the share sheet got ${file.name} (${file.type}), not a Glimmora PNG`);
