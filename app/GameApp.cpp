@@ -1,12 +1,9 @@
 #include "app/GameApp.h"
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
+#include "app/automation/PageProbe.h"
 #include "app/automation/RestartArgs.h"
 #include "app/automation/ScenarioRunner.h"
 #include "app/automation/TreeDump.h"
@@ -27,7 +24,9 @@
 #include "engine/platform/FrameLoop.h"
 #include "engine/platform/FrameRate.h"
 #include "engine/platform/Network.h"
+#include "engine/platform/PageLink.h"
 #include "engine/platform/PicturesFolder.h"
+#include "engine/platform/Relaunch.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/platform/WallClock.h"
 #include "engine/text/TextEngine.h"
@@ -85,6 +84,7 @@ GameApp::GameApp(AppOptions options, std::string program, std::vector<std::strin
     : options(std::move(options)), program(std::move(program)), args(std::move(args)) {}
 
 GameApp::~GameApp() {
+  SetPageAnswerer({});
   pauseSubscription.Dispose();
   // The screens go first: their last hooks still see the store, the assets and the context.
   tree.reset();
@@ -166,6 +166,10 @@ bool GameApp::Start() {
   BuildScreenTree(*tree, screenPixels);
   BuildClickPanel(*tree, ui->events);
   StartServices();
+  probe = std::make_unique<PageProbe>(*this, *shell);
+  SetPageAnswerer([this](std::string_view question, std::string_view argument) {
+    return probe->Answer(question, argument);
+  });
   Log::Info(std::string("Glimmora started ") + (options.headless ? "headless" : "in a window") + " at " +
             SizeText(screen) + ": data folder " + DataFolder().string() + ", language " +
             Localization::Main().CurrentLanguage() + ", " + std::to_string(tree->NodeCount()) + " objects");
@@ -290,14 +294,7 @@ std::string GameApp::Restart(int line) {
   std::vector<std::string> next = RestartArgs(args, line, clockNow);
   next.insert(next.begin(), program);
   Log::Info("scenario: restarting the game, continuing at line " + std::to_string(line));
-  // A phone kills the process: no hooks, no flush. Only what is already printed is kept.
-  std::fflush(stdout);
-  std::fflush(stderr);
-  std::vector<char*> argv;
-  for (std::string& arg : next) argv.push_back(arg.data());
-  argv.push_back(nullptr);
-  execv("/proc/self/exe", argv.data());
-  return std::string("cannot start the game again: ") + std::strerror(errno);
+  return Relaunch(std::move(next));
 }
 
 }  // namespace glimmora

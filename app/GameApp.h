@@ -23,6 +23,7 @@ class AssetLoader;
 class AudioEngine;
 class FrameHost;
 class FrameLoop;
+class PageProbe;
 class PrefsStore;
 class Renderer;
 class TextEngine;
@@ -83,6 +84,7 @@ class GameApp final : public ScenarioHost {
   std::unique_ptr<FrameHost> host;  // the frame, and the engine services it installs
   // The window's loop; a member, since in the browser it runs on after RunWindow returns.
   std::unique_ptr<FrameLoop> loop;
+  std::unique_ptr<PageProbe> probe;  // answers the page around a browser game
   int framesRun = 0;
   Subscription pauseSubscription;
 };

@@ -2,38 +2,24 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <optional>
 #include <variant>
 
 #include <nlohmann/json.hpp>
 
-#include "app/automation/NodePattern.h"
+#include "app/automation/TapPoint.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/Tree.h"
 #include "engine/io/PrefsStore.h"
 #include "engine/platform/WallClock.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/UiText.h"
 
 namespace glimmora {
 namespace {
 
-// How many example paths a failure message names.
-constexpr std::size_t kExamples = 3;
-
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
-std::string PointText(Vec2 pixels) {
-  char text[64];
-  std::snprintf(text, sizeof text, "(%.1f, %.1f) px", static_cast<double>(pixels.x), static_cast<double>(pixels.y));
-  return text;
-}
 
 // A stored value as expect-pref compares it: ints in decimal, floats in their shortest form
 // ("0.1", not "0.100000001"), strings as they are.
@@ -166,49 +152,13 @@ void ScenarioRunner::TapPixels(Vec2 pixels) {
   Frames(1);
 }
 
-Node* ScenarioRunner::FindVisible(const std::string& path, std::string& error) {
-  const NodePattern pattern(path);
-  if (Node* node = pattern.FindVisible(host.GetTree())) return node;
-  const std::vector<Node*> hidden = pattern.FindAll(host.GetTree());
-  error = "no visible node matches " + path;
-  if (hidden.empty()) return nullptr;
-  error += " (hidden: ";
-  for (std::size_t i = 0; i < hidden.size() && i < kExamples; ++i) error += (i ? ", " : "") + hidden[i]->Path();
-  if (hidden.size() > kExamples) error += ", ...";
-  error += ")";
-  return nullptr;
-}
-
-std::string ScenarioRunner::PressPoint(Node& target, const std::string& path, Vec2& pixels) {
-  const RectTransform* rect = target.GetComponent<RectTransform>();
-  if (!rect) return target.Path() + " has no RectTransform, so it has no place on screen to tap";
-  const Rect r = rect->LocalRect();
-  const Vec3 centre = target.WorldMatrix().TransformPoint({r.x + r.width / 2, r.y + r.height / 2, 0});
-  pixels = {centre.x, centre.y};
-
-  const Graphic* hit = EventSystem::Raycast(host.GetTree(), pixels);
-  if (!hit) return path + " is inert: nothing at its centre " + PointText(pixels) + " receives pointers";
-  Node& hitNode = hit->GetNode();
-  if (&hitNode != &target && !target.IsAncestorOf(hitNode)) {
-    return path + " is covered by " + hitNode.Path() + " at its centre " + PointText(pixels);
-  }
-  // The button a tap there reaches: the nearest one from the element hit upwards.
-  for (const Node* n = &hitNode; n; n = n->Parent()) {
-    if (const Button* button = n->GetComponent<Button>()) {
-      if (button->IsInteractable()) break;
-      return "the button on " + n->Path() + " is not interactable";
-    }
-  }
-  return {};
-}
-
 std::string ScenarioRunner::Tap(const ScenarioCommand& command) {
   host.Layout();
   std::string error;
-  Node* target = FindVisible(command.target, error);
+  Node* target = FindVisibleNode(host.GetTree(), command.target, error);
   if (!target) return error;
   Vec2 pixels;
-  if (error = PressPoint(*target, command.target, pixels); !error.empty()) return error;
+  if (error = TapPointOf(host.GetTree(), *target, command.target, pixels); !error.empty()) return error;
   TapPixels(pixels);
   return {};
 }
@@ -230,10 +180,10 @@ std::string ScenarioRunner::TapAt(Vec2 canvasUnits) {
 std::string ScenarioRunner::Drag(const ScenarioCommand& command) {
   host.Layout();
   std::string error;
-  Node* target = FindVisible(command.target, error);
+  Node* target = FindVisibleNode(host.GetTree(), command.target, error);
   if (!target) return error;
   Vec2 start;
-  if (error = PressPoint(*target, command.target, start); !error.empty()) return error;
+  if (error = TapPointOf(host.GetTree(), *target, command.target, start); !error.empty()) return error;
   const Canvas* canvas = CanvasOf(*target);
   const Vec2 movement = canvas ? canvas->CanvasToScreen(command.point) : command.point;
 
@@ -251,14 +201,14 @@ std::string ScenarioRunner::Drag(const ScenarioCommand& command) {
 
 std::string ScenarioRunner::ExpectVisible(const std::string& path, bool visible) {
   std::string error;
-  Node* found = FindVisible(path, error);
+  Node* found = FindVisibleNode(host.GetTree(), path, error);
   if (visible) return found ? std::string() : error;
   return found ? found->Path() + " is visible, expected no visible match of " + path : std::string();
 }
 
 std::string ScenarioRunner::ExpectText(const ScenarioCommand& command) {
   std::string error;
-  Node* target = FindVisible(command.target, error);
+  Node* target = FindVisibleNode(host.GetTree(), command.target, error);
   if (!target) return error;
   // The element's own text, or else the first visible text below it (a button's label).
   const UiText* text = target->GetComponent<UiText>();

@@ -11,8 +11,6 @@
 
 namespace glimmora {
 
-class Node;
-
 class ScenarioRunner {
  public:
   ScenarioRunner(const ScenarioScript& script, ScenarioHost& host) : script(script), host(host) {}
@@ -36,13 +34,6 @@ class ScenarioRunner {
   // expect-event / expect-no-event: whether some queued event has every key of the command's
   // JSON object with the same value.
   std::string ExpectEvent(const ScenarioCommand& command, bool queued);
-
-  // The first visible match of `path`, or none with `error` saying what was found instead.
-  Node* FindVisible(const std::string& path, std::string& error);
-  // Where a finger would press `target` (its rectangle's centre, in pixels), or none with
-  // `error` when no tap could reach it there: covered by something else, inert, or a button
-  // that is not interactable.
-  std::string PressPoint(Node& target, const std::string& path, Vec2& pixels);
 
   void Pointer(InputEventType type, Vec2 pixels);
   void TapPixels(Vec2 pixels);

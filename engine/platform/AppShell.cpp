@@ -116,7 +116,9 @@ void AppShell::Admit() {
     case InputEventType::Quit: quitRequested = true; break;
     default: break;
   }
-  if (Paused() != wasPaused) AppLifecycle::applicationPaused.Publish(Paused());
+  if (Paused() == wasPaused) return;
+  if (Paused()) ++pauseCount;
+  AppLifecycle::applicationPaused.Publish(Paused());
 }
 
 void AppShell::StartTextInput() {

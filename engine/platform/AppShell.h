@@ -56,6 +56,10 @@ class AppShell {
   bool QuitRequested() const { return quitRequested; }
   void RequestQuit() { quitRequested = true; }
   bool Paused() const { return !focused || minimized; }
+  // How many times the app has gone into the background so far. A browser runs no frame while
+  // its page is hidden, so the hide and the return reach the game together: the count still
+  // tells that a pause came in between.
+  int PauseCount() const { return pauseCount; }
 
   // Text entry for a focused text field: typed text and IME composition arrive only while it is
   // on. Starting it is also the request to show the on-screen keyboard, where there is one.
@@ -85,6 +89,7 @@ class AppShell {
   bool quitRequested = false;
   bool focused = true;
   bool minimized = false;
+  int pauseCount = 0;
   bool textInputActive = false;
 };
 

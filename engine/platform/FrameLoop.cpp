@@ -13,6 +13,8 @@ namespace {
 
 // How often a paused loop looks for the app coming back.
 constexpr std::chrono::milliseconds kPausedPollInterval{50};
+// The frame rate an uncapped loop's first frame after a pause is given the time of.
+constexpr double kUncappedFrameRate = 60;
 
 #if defined(__EMSCRIPTEN__)
 // The browser paces frames itself (requestAnimationFrame) and must not be blocked by a sleep.
@@ -57,16 +59,21 @@ bool FrameLoop::Step(const Frame& frame) {
     lastFrame = deadline = Clock::now();
     started = true;
   }
+  // The events are read before deciding on a frame; the frame reads them from the queue.
+  shell.PumpEvents();
   if (shell.QuitRequested()) return false;
   if (shell.Paused()) {
-    shell.PumpEvents();  // only to notice the app coming back; the next frame reads the events
-    if (shell.QuitRequested()) return false;
     if (kLoopSleeps) std::this_thread::sleep_for(kPausedPollInterval);
     lastFrame = deadline = Clock::now();
     return true;
   }
 
   const Clock::time_point begin = Clock::now();
+  if (shell.PauseCount() != pausesSeen) {
+    pausesSeen = shell.PauseCount();
+    const double frameSeconds = 1.0 / (targetFrameRate > 0 ? targetFrameRate : kUncappedFrameRate);
+    lastFrame = begin - std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(frameSeconds));
+  }
   frame(std::chrono::duration<double>(begin - lastFrame).count());
   lastFrame = begin;
   if (shell.QuitRequested()) return false;

@@ -3,7 +3,9 @@
 // shell's events and clears them) with the real time since the previous one, and sleeps out the
 // rest of the frame when a target frame rate is set. While the app is paused no frame runs, but
 // events are still pumped so the loop notices when it comes back; the time spent paused is not
-// handed to the next frame. Headless runs and tests step their host with a FixedStepDriver.
+// handed to the next frame, which gets one frame's time instead. That holds too when the pause
+// is only seen afterwards (a browser runs no frame while its page is hidden, so the hide and
+// the return arrive together). Headless runs and tests step their host with a FixedStepDriver.
 #include <chrono>
 #include <functional>
 
@@ -33,6 +35,7 @@ class FrameLoop {
   AppShell& shell;
   int targetFrameRate = 60;
   bool started = false;
+  int pausesSeen = 0;  // the shell's PauseCount() when the previous frame ran
   Clock::time_point lastFrame;  // when the previous frame began (or the loop started / resumed)
   Clock::time_point deadline;   // when the next frame may begin
 };

@@ -1,14 +1,25 @@
 // The browser build's test: serves the page on 127.0.0.1, drives the system's headless Chromium
 // through puppeteer-core, and fails on any console error or page error.
 //   node browser-test.js WEB_FOLDER SCENARIO_FOLDER OUT_FOLDER
-// 1. save_avatar.scenario runs in the page (?script=) on fresh browser storage: free creation,
-//    Save, the album holds the avatar.
-// 2. The page reloads and album_kept.scenario finds the avatar again (IndexedDB kept it).
-// 3. The game itself starts in a phone-sized window (390x844 at 3 device pixels a point), a
-//    finger on Create opens the editor, Done and the camera button download the picture (no
-//    share sheet here), and turning the phone resizes the canvas.
-// The scenarios' screenshots and pictures of the page go to OUT_FOLDER. After the scenarios'
-// road (home, editor, album) and in the game's editor the wasm heap must be within 160 MiB.
+// It never sleeps for a guessed time: every step waits for what the game reports through the
+// page (window.glimmora: its state, where a node can be tapped, scenario checks), with a time
+// limit that fails with what was awaited and what the game said last.
+//
+// The checks (kChecks at the end), each on pages of its own:
+// - scenarios: save_avatar.scenario runs in the page (?script=) on fresh browser storage and
+//   saves an avatar; the page reloads and album_kept.scenario finds it again (IndexedDB kept
+//   it); restart_kept.scenario's `restart` reloads the page, keeping only what was flushed.
+// - phone: the game as a phone opens it (390x844 at 3 device pixels a point, touch, a share
+//   sheet for files, sound only after a touchend): the first touchend starts the sound; a
+//   hidden page pauses the game and its sound and showing it resumes both; a setting changed
+//   just before the page is hidden survives a reload; "Save to phone" hands each picture to the
+//   share sheet as a PNG under a new name; turning the phone resizes the canvas.
+// - download: without a share sheet, "Save to phone" downloads each picture under a new name.
+// After the scenarios' road (home, editor, album) and in the game's editor the wasm heap must be
+// within 160 MiB.
+// To add a check: write `async function checkName(context)` (context: {browser, base}) that
+// opens and closes its own pages, records what it finds wrong with `problems.push(...)` (or
+// throws when it cannot go on), and append it to kChecks. Pictures go to OUT_FOLDER.
 'use strict';
 const fs = require('fs');
 const http = require('http');
@@ -21,7 +32,16 @@ if (!outFolder) {
   console.error('usage: node browser-test.js WEB_FOLDER SCENARIO_FOLDER OUT_FOLDER');
   process.exit(2);
 }
+// Generous limits: the machine may be a loaded 2-core one drawing in software.
 const kScenarioTimeoutMs = 5 * 60 * 1000;
+const kStepTimeoutMs = 2 * 60 * 1000;
+const kPollMs = 200;
+// How long the phone test keeps the page hidden, and how many frames the game may still run
+// after the page was hidden (one already under way when it was).
+const kHiddenMs = 3000;
+const kFramesAfterHiding = 1;
+const kPhone = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
+const kPngSignature = [0x89, 0x50, 0x4e, 0x47, 13, 10, 26, 10];
 const kTypes = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
   '.data': 'application/octet-stream', '.scenario': 'text/plain', '.txt': 'text/plain'};
 
@@ -46,6 +66,9 @@ function checkHeap(where, bytes) {
   console.log(`wasm heap ${where}: ${mib.toFixed(1)} MiB`);
   if (mib > kHeapLimitMiB) problems.push(`the wasm heap reached ${mib.toFixed(1)} MiB ${where}, more than ${kHeapLimitMiB} MiB`);
 }
+// The picture names handed out so far: no later picture may take one of them.
+const usedPictureNames = [];
+
 function watch(page, step) {
   page.on('console', message => {
     if (message.type() === 'error') problems.push(`${step}: console error: ${message.text()}`);
@@ -54,11 +77,173 @@ function watch(page, step) {
   page.on('pageerror', error => problems.push(`${step}: page error: ${error.message}`));
 }
 
-// Runs a scenario in the page and copies its screenshots out of the page's file system.
+// The pages the running check opened; they are closed once it ends, so no two pages of the game
+// share the browser's storage at once.
+const openPages = [];
+async function newPhonePage(browser, step) {
+  const page = await browser.newPage();
+  openPages.push(page);
+  await page.setViewport(kPhone);
+  watch(page, step);
+  return page;
+}
+
+// ---- Waiting on the game ----
+
+const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
+
+// Runs `probe(arg)` in the page until it answers {done: true, ...} and returns that answer. A
+// miss may say why ({why}); the last reason goes into the message when time runs out. A page
+// that is loading again (a reload, a scenario's restart) is waited for, not an error.
+async function waitUntil(page, what, probe, arg, timeoutMs = kStepTimeoutMs) {
+  let last = 'no answer yet';
+  for (const end = Date.now() + timeoutMs; Date.now() < end; await sleep(kPollMs)) {
+    try {
+      const answer = await page.evaluate(probe, arg);
+      if (answer && answer.done) return answer;
+      if (answer && answer.why) last = answer.why;
+    } catch (error) {
+      if (!/context was destroyed|navigation|Cannot find context/i.test(error.message)) throw error;
+      last = 'the page was loading';
+    }
+  }
+  throw new Error(`timed out after ${timeoutMs / 1000} s waiting for ${what}; last: ${last}`);
+}
+
+// Where a finger can press the node a scenario PATH names, once it stands still: the game says
+// a tap there reaches it (nothing covers it, it is interactable), and says so again at the same
+// place after a frame has run.
+function tapPointOf(page, nodePath) {
+  return waitUntil(page, `${nodePath} to be tappable`, async nodePath => {
+    if (!window.glimmora || !glimmora.state()) return {why: 'the game is not running yet'};
+    const first = glimmora.tapPoint(nodePath);
+    const frame = glimmora.state().frame;
+    if (first.error) return {why: first.error};
+    await new Promise(resolve => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+    const again = glimmora.tapPoint(nodePath);
+    if (again.error) return {why: again.error};
+    if (glimmora.state().frame === frame) return {why: 'no frame has run'};
+    if (Math.abs(again.x - first.x) > 0.5 || Math.abs(again.y - first.y) > 0.5) {
+      return {why: `it is moving (${first.x.toFixed(1)}, ${first.y.toFixed(1)}) → (${again.x.toFixed(1)}, ${again.y.toFixed(1)})`};
+    }
+    return {done: true, x: again.x, y: again.y};
+  }, nodePath);
+}
+
+// A finger tap on the node PATH names, through the browser's own touch events.
+async function tap(page, nodePath) {
+  const point = await tapPointOf(page, nodePath);
+  await page.touchscreen.tap(point.x, point.y);
+}
+
+function waitForGame(page) {
+  return waitUntil(page, 'the game to run', () => {
+    return window.glimmora && glimmora.state() ? {done: true} : {why: 'it is loading'};
+  });
+}
+
+// Waits until the scenario check LINE (expect-...) holds in the running game.
+function waitForCheck(page, line, timeoutMs) {
+  return waitUntil(page, `"${line}"`, line => {
+    if (!window.glimmora || !glimmora.state()) return {why: 'the game is not running yet'};
+    const failure = glimmora.check(line);
+    return failure ? {why: failure} : {done: true};
+  }, line, timeoutMs);
+}
+
+function audioState(page) {
+  return page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
+}
+
+function waitForAudio(page, state) {
+  return waitUntil(page, `the sound to be ${state}`, state => {
+    const context = window.Module && Module.SDL2 && Module.SDL2.audioContext;
+    if (!context) return {why: 'there is no audio context yet'};
+    return context.state === state ? {done: true} : {why: `it is ${context.state}`};
+  }, state);
+}
+
+// The page goes into the background (hidden) or comes back, as a phone's browser tells it.
+// Returns the game's state just before.
+function setHidden(page, hidden) {
+  return page.evaluate(hidden => {
+    const state = glimmora.state();
+    Object.defineProperty(document, 'visibilityState', {value: hidden ? 'hidden' : 'visible', configurable: true});
+    Object.defineProperty(document, 'hidden', {value: hidden, configurable: true});
+    document.dispatchEvent(new Event('visibilitychange'));
+    return state;
+  }, hidden);
+}
+
+// The game's frame count before and after `count` of the page's animation frames.
+function framesAcross(page, count) {
+  return page.evaluate(async count => {
+    const before = glimmora.state().frame;
+    for (let i = 0; i < count; ++i) await new Promise(resolve => requestAnimationFrame(resolve));
+    return {before, after: glimmora.state().frame};
+  }, count);
+}
+
+function isPng(bytes) {
+  return kPngSignature.every((byte, i) => bytes[i] === byte);
+}
+
+// ---- What a phone's browser does, set up before the page's own scripts run ----
+
+// A phone's share sheet for files, recording what it is handed (window.glimmoraShared); the
+// phones' rule for sound: an AudioContext starts suspended and resumes only once the player has
+// touched the page: a touchend, pointerup, click or key press, never a touchstart alone; and a
+// hidden page gets no animation frames: they wait until it is shown again.
+function phoneBrowser() {
+  const nativeFrame = window.requestAnimationFrame.bind(window);
+  const held = [];
+  window.requestAnimationFrame = callback => nativeFrame(time => (document.hidden ? held.push(callback) : callback(time)));
+  document.addEventListener('visibilitychange', () => {
+    if (!document.hidden) held.splice(0).forEach(callback => nativeFrame(callback));
+  });
+  window.glimmoraShared = [];
+  let lastTouchEnd = 0;
+  window.addEventListener('touchend', () => { lastTouchEnd = performance.now(); }, true);
+  Object.defineProperty(navigator, 'canShare', {configurable: true,
+    value: data => Boolean(data && data.files && data.files.length)});
+  Object.defineProperty(navigator, 'share', {configurable: true, value: async data => {
+    for (const file of data.files) {
+      const bytes = Array.from(new Uint8Array(await file.arrayBuffer()).subarray(0, 8));
+      // A phone's share sheet opens only within a few seconds of the tap (transient activation).
+      window.glimmoraShared.push({name: file.name, type: file.type, size: file.size, bytes,
+        afterTapMs: Math.round(performance.now() - lastTouchEnd), activation: navigator.userActivation.isActive});
+    }
+  }});
+  let activated = false;
+  for (const type of ['touchend', 'pointerup', 'click', 'keydown']) {
+    window.addEventListener(type, event => { activated = activated || event.isTrusted; }, true);
+  }
+  const NativeContext = window.AudioContext;
+  const resume = NativeContext.prototype.resume;
+  NativeContext.prototype.resume = function () { return activated ? resume.call(this) : Promise.resolve(); };
+  window.AudioContext = class extends NativeContext {
+    constructor(...options) {
+      super(...options);
+      this.suspend();
+    }
+  };
+}
+
+// A browser without a share sheet for files (a desktop one).
+function browserWithoutShare() {
+  delete Navigator.prototype.share;
+  delete Navigator.prototype.canShare;
+}
+
+// ---- The checks ----
+
+// Runs a scenario in the page and copies its screenshots out of the page's file system. A
+// scenario's `restart` reloads the page on the way.
 async function runScenario(page, base, name) {
   await page.goto(`${base}/index.html?script=${name}`);
-  await page.waitForFunction(() => window.glimmoraScenario && window.glimmoraScenario.done,
-    {timeout: kScenarioTimeoutMs, polling: 500});
+  await waitUntil(page, `${name} to finish`, () => {
+    return window.glimmoraScenario ? {done: true} : {why: 'it is running'};
+  }, null, kScenarioTimeoutMs);
   const result = await page.evaluate(() => {
     const shots = {};
     const folder = '/out';
@@ -71,21 +256,144 @@ async function runScenario(page, base, name) {
   });
   checkHeap(`after ${name}`, result.heap);
   const folder = path.join(outFolder, path.basename(name, '.scenario'));
+  fs.rmSync(folder, {recursive: true, force: true});
   fs.mkdirSync(folder, {recursive: true});
   for (const [file, data] of Object.entries(result.shots)) fs.writeFileSync(path.join(folder, file), Buffer.from(data, 'base64'));
   if (result.code !== 0) problems.push(`${name} failed in the page (exit code ${result.code})`);
-  return result.code === 0;
+  return {passed: result.code === 0, shots: Object.keys(result.shots)};
 }
 
-// The first file in `folder` whose name matches, once the browser has finished writing it.
-async function waitForFile(folder, pattern, timeoutMs) {
-  for (const end = Date.now() + timeoutMs; Date.now() < end;) {
-    const found = fs.readdirSync(folder).find(name => pattern.test(name));
-    if (found) return path.join(folder, found);
-    await new Promise(resolve => setTimeout(resolve, 250));
+async function checkScenarios({browser, base}) {
+  const page = await newPhonePage(browser, 'scenarios');
+  if ((await runScenario(page, base, 'save_avatar.scenario')).passed) await runScenario(page, base, 'album_kept.scenario');
+  const restarted = await runScenario(page, base, 'restart_kept.scenario');
+  for (const shot of ['01-before-restart.png', '02-after-restart.png']) {
+    if (!restarted.shots.includes(shot)) problems.push(`restart_kept.scenario: ${shot} is not in its output (${restarted.shots.join(', ')})`);
   }
-  return null;
 }
+
+async function checkPhone({browser, base}) {
+  const page = await newPhonePage(browser, 'phone');
+  await page.evaluateOnNewDocument(phoneBrowser);
+  const shot = name => page.screenshot({path: path.join(outFolder, `phone-${name}.png`)});
+  // A new player: the consent form comes first. No remote values, so no first-time guide
+  // covers the buttons this test taps.
+  await page.goto(`${base}/index.html?remote-config=none`);
+  const allow = await tapPointOf(page, 'ConsentPanel/**/buttonYes');
+  await shot('consent');
+
+  // The sound starts with the first touchend, not with the touchstart before it.
+  await waitForAudio(page, 'suspended');
+  await page.touchscreen.touchStart(allow.x, allow.y);
+  await framesAcross(page, 2);
+  const onTouchStart = await audioState(page);
+  if (onTouchStart !== 'suspended') problems.push(`the sound is ${onTouchStart} after a touchstart alone`);
+  await page.touchscreen.touchEnd();
+  await waitForAudio(page, 'running');
+
+  await tapPointOf(page, 'HomePanel/**/buttonCreateAvatar');
+  await shot('home');
+  const size = await page.evaluate(() => {
+    const canvas = document.getElementById('canvas');
+    return {width: canvas.width, height: canvas.height, ratio: window.devicePixelRatio};
+  });
+  console.log(`canvas ${size.width}x${size.height} at device pixel ratio ${size.ratio}`);
+  if (size.width !== Math.round(kPhone.width * size.ratio) || size.height !== Math.round(kPhone.height * size.ratio)) {
+    problems.push(`the canvas is ${size.width}x${size.height}, not the screen's pixels at ratio ${size.ratio}`);
+  }
+
+  // Hidden: the game runs no frames and its sound is suspended; shown, both go on, and the
+  // game's clock is not handed the time away as one long frame.
+  const before = await setHidden(page, true);
+  await waitForAudio(page, 'suspended');
+  await sleep(kHiddenMs);  // the time away, not a wait for something to happen
+  const hiddenFrame = (await page.evaluate(() => glimmora.state())).frame;
+  await setHidden(page, false);
+  const back = await waitUntil(page, 'the game to run again', frame => {
+    const state = glimmora.state();
+    return state.frame > frame ? {done: true, ...state} : {why: `it is at frame ${state.frame}`};
+  }, hiddenFrame);
+  await waitForAudio(page, 'running');
+  const away = (back.seconds - before.seconds).toFixed(2);
+  console.log(`hidden ${kHiddenMs / 1000} s: the game ran ${hiddenFrame - before.frame} frames then, its clock moved ${away} s`);
+  if (hiddenFrame - before.frame > kFramesAfterHiding) problems.push(`the hidden game ran ${hiddenFrame - before.frame} frames`);
+  if (back.seconds - before.seconds >= kHiddenMs / 1000) problems.push(`the game's clock moved ${away} s over the time its page was hidden`);
+
+  // A setting changed (and flushed) just before the page is hidden is there after a reload.
+  await tap(page, 'HomePanel/buttonSetting');
+  await tap(page, 'SettingPanel/**/toogleVibrate');
+  await waitForCheck(page, 'expect-pref VIBRATION_OFF 1');
+  await setHidden(page, true);
+  await page.evaluate(() => glimmora.persisted());
+  await page.reload();
+  await waitForGame(page);
+  const kept = await page.evaluate(() => glimmora.check('expect-pref VIBRATION_OFF 1\nexpect-no-pref VIBRATION'));
+  if (kept) problems.push(`the setting changed before the page was hidden is lost after a reload: ${kept}`);
+
+  // "Save to phone" hands each picture to the share sheet, a PNG under a name not used before.
+  await tap(page, 'HomePanel/**/buttonCreateAvatar');
+  await tapPointOf(page, 'CreateAvatarPanel/**/buttonSubmit');
+  await shot('editor');
+  checkHeap('in the editor', await page.evaluate(() => HEAP8.length));
+  await tap(page, 'CreateAvatarPanel/**/buttonSubmit');
+  await tapPointOf(page, 'SaveAvatarPanel/**/buttonSaveToPhone');
+  await shot('save');
+  for (let count = 1; count <= 2; ++count) {
+    await tap(page, 'SaveAvatarPanel/**/buttonSaveToPhone');
+    await waitUntil(page, `picture ${count} at the share sheet`, count => {
+      return window.glimmoraShared.length >= count ? {done: true} : {why: `${window.glimmoraShared.length} shared`};
+    }, count);
+  }
+  const shared = await page.evaluate(() => window.glimmoraShared);
+  console.log(`shared: ${shared.map(file => `${file.name} (${file.type}, ${file.size} bytes, ${file.afterTapMs} ms after the tap${file.activation ? '' : ', no user activation left'})`).join(', ')}`);
+  for (const file of shared) {
+    if (!/^Glimmora_\d+\.png$/.test(file.name) || file.type !== 'image/png' || !isPng(file.bytes)) {
+      problems.push(`the share sheet got ${file.name} (${file.type}), not a Glimmora PNG`);
+    }
+  }
+  if (new Set(shared.map(file => file.name)).size !== shared.length) problems.push(`shared names repeat: ${shared.map(file => file.name)}`);
+  usedPictureNames.push(...shared.map(file => file.name));
+
+  // The phone turned: the canvas follows the new screen.
+  await page.setViewport({...kPhone, width: kPhone.height, height: kPhone.width});
+  await waitUntil(page, 'the canvas to turn', ([width, height]) => {
+    const canvas = document.getElementById('canvas');
+    return canvas.width === width && canvas.height === height ? {done: true} : {why: `it is ${canvas.width}x${canvas.height}`};
+  }, [kPhone.height * kPhone.deviceScaleFactor, kPhone.width * kPhone.deviceScaleFactor]);
+  await shot('turned');
+}
+
+async function checkDownload({browser, base}) {
+  const page = await newPhonePage(browser, 'download');
+  await page.evaluateOnNewDocument(browserWithoutShare);
+  const downloads = path.join(outFolder, 'downloads');
+  fs.rmSync(downloads, {recursive: true, force: true});
+  fs.mkdirSync(downloads);
+  const cdp = await page.createCDPSession();
+  await cdp.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: downloads});
+  await page.goto(`${base}/index.html?remote-config=none`);
+  await tap(page, 'HomePanel/**/buttonCreateAvatar');
+  await tap(page, 'CreateAvatarPanel/**/buttonSubmit');
+  const pictures = () => fs.readdirSync(downloads).filter(name => /^Glimmora.*\.png$/.test(name));
+  for (let count = 1; count <= 2; ++count) {
+    await tap(page, 'SaveAvatarPanel/**/buttonSaveToPhone');
+    for (const end = Date.now() + kStepTimeoutMs; pictures().length < count; await sleep(kPollMs)) {
+      if (Date.now() > end) throw new Error(`picture ${count} was not downloaded (${fs.readdirSync(downloads).join(', ') || 'nothing'})`);
+    }
+  }
+  const names = pictures();
+  console.log(`downloaded: ${names.join(', ')}`);
+  for (const name of names) {
+    if (!isPng(fs.readFileSync(path.join(downloads, name)))) problems.push(`the download ${name} is not a PNG`);
+    if (usedPictureNames.includes(name)) problems.push(`the download ${name} takes the name of an earlier picture`);
+  }
+}
+
+const kChecks = [
+  ['scenarios', checkScenarios],
+  ['phone', checkPhone],
+  ['download', checkDownload],
+];
 
 async function main() {
   fs.mkdirSync(outFolder, {recursive: true});
@@ -99,62 +407,18 @@ async function main() {
       executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
       headless: true,
       userDataDir: profile,
+      protocolTimeout: kScenarioTimeoutMs,
       args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--mute-audio'],
     });
-    const page = await browser.newPage();
-    await page.setViewport({width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true});
-    watch(page, 'scenarios');
-    page.setDefaultTimeout(kScenarioTimeoutMs);
-    if (await runScenario(page, base, 'save_avatar.scenario')) await runScenario(page, base, 'album_kept.scenario');
-
-    // The game itself, as a phone opens it.
-    const game = await browser.newPage();
-    await game.setViewport({width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true});
-    watch(game, 'game');
-    // A new player: the consent form comes first. No remote values, so no first-time guide
-    // covers the buttons this test taps.
-    await game.goto(`${base}/index.html?remote-config=none`);
-    await game.waitForFunction(() => document.getElementById('status').hidden, {timeout: kScenarioTimeoutMs});
-    await new Promise(resolve => setTimeout(resolve, 2000));
-    await game.screenshot({path: path.join(outFolder, 'game-consent.png')});
-    await game.touchscreen.tap(195, 557);  // Allow
-    await new Promise(resolve => setTimeout(resolve, 10000));  // the loading bar, then home
-    await game.screenshot({path: path.join(outFolder, 'game-home.png')});
-    const size = await game.evaluate(() => {
-      const canvas = document.getElementById('canvas');
-      return {width: canvas.width, height: canvas.height, ratio: window.devicePixelRatio};
-    });
-    console.log(`canvas ${size.width}x${size.height} at device pixel ratio ${size.ratio}`);
-    if (size.width !== Math.round(390 * size.ratio) || size.height !== Math.round(844 * size.ratio)) {
-      problems.push(`the canvas is ${size.width}x${size.height}, not the screen's pixels at ratio ${size.ratio}`);
+    for (const [name, check] of kChecks) {
+      console.log(`== ${name}`);
+      try {
+        await check({browser, base});
+      } catch (error) {
+        problems.push(`${name}: ${error.message}`);
+      }
+      for (const page of openPages.splice(0)) await page.close();
     }
-    // A finger on Create (drawn at 50 %, 81 % of the screen) opens the editor.
-    await game.touchscreen.tap(195, 684);
-    await new Promise(resolve => setTimeout(resolve, 4000));
-    await game.screenshot({path: path.join(outFolder, 'game-editor.png')});
-    checkHeap('in the editor', await game.evaluate(() => HEAP8.length));
-    // Done, then the camera button: a browser without a share sheet for files downloads the picture.
-    const downloads = path.join(outFolder, 'downloads');
-    fs.rmSync(downloads, {recursive: true, force: true});
-    fs.mkdirSync(downloads);
-    const cdp = await game.createCDPSession();
-    await cdp.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: downloads});
-    await game.touchscreen.tap(336, 33);
-    await new Promise(resolve => setTimeout(resolve, 3000));
-    await game.screenshot({path: path.join(outFolder, 'game-save.png')});
-    await game.touchscreen.tap(314, 752);
-    const picture = await waitForFile(downloads, /^Glimmora.*\.png$/, 20000);
-    if (!picture) {
-      problems.push('"Save to phone" downloaded no Glimmora*.png');
-    } else if (!fs.readFileSync(picture).subarray(0, 8).equals(Buffer.from([0x89, 0x50, 0x4e, 0x47, 13, 10, 26, 10]))) {
-      problems.push(`${picture} is not a PNG`);
-    }
-    // The phone turned: the canvas follows the new screen.
-    await game.setViewport({width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true});
-    await new Promise(resolve => setTimeout(resolve, 1500));
-    const turned = await game.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
-    await game.screenshot({path: path.join(outFolder, 'game-turned.png')});
-    if (turned[0] !== 844 * 3 || turned[1] !== 390 * 3) problems.push(`after turning, the canvas is ${turned.join('x')}`);
   } finally {
     if (browser) await browser.close();
     server.close();

@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 #include "engine/platform/AppLifecycle.h"
@@ -229,6 +231,29 @@ TEST(FrameLoop, RunsNoFrameWhilePausedAndStopsOnQuit) {
     if (++frames == 5) second.RequestQuit();
   });
   EXPECT_EQ(frames, 5);
+}
+
+// A browser runs no frame while its page is hidden: the hide and the return reach the loop
+// together, and the time away must not be handed to the game as one long frame.
+TEST(FrameLoop, AFrameAfterAPauseGetsOneFrameOfTime) {
+  AppShell shell({.headless = true});
+  FrameLoop loop(shell);
+  std::vector<double> deltas;
+  const FrameLoop::Frame frame = [&](double realDelta) {
+    deltas.push_back(realDelta);
+    shell.Input().Clear();
+  };
+  for (int target : {30, 0}) {  // capped, and uncapped (counted as 60 a second)
+    deltas.clear();
+    loop.SetTargetFrameRate(target);
+    EXPECT_TRUE(loop.Step(frame));
+    shell.Post(Event(InputEventType::Minimized));
+    shell.Post(Event(InputEventType::Restored));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the time away
+    EXPECT_TRUE(loop.Step(frame));
+    ASSERT_EQ(deltas.size(), 2u);
+    EXPECT_NEAR(deltas[1], 1.0 / (target ? target : 60), 1e-6) << "target " << target;
+  }
 }
 
 }  // namespace
