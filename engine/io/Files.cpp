@@ -72,15 +72,6 @@ bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
 
 constexpr std::string_view kTemporaryMark = ".tmp.";
 
-// A name no other writer uses at the same time, in the target's folder so the rename stays on
-// one file system.
-std::filesystem::path TemporaryPathBeside(const std::filesystem::path& path) {
-  static std::atomic<unsigned> counter{0};
-  std::filesystem::path temporary = path;
-  temporary += std::string(kTemporaryMark) + std::to_string(::getpid()) + "." + std::to_string(counter.fetch_add(1));
-  return temporary;
-}
-
 bool AllDigits(std::string_view text) {
   return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
@@ -138,6 +129,14 @@ std::optional<std::string> ReadTextFile(const std::filesystem::path& path) {
   std::optional<std::vector<std::uint8_t>> bytes = ReadFile(path);
   if (!bytes) return std::nullopt;
   return std::string(bytes->begin(), bytes->end());
+}
+
+// In the target's folder, so the rename that finishes a write stays on one file system.
+std::filesystem::path TemporaryPathBeside(const std::filesystem::path& path) {
+  static std::atomic<unsigned> counter{0};
+  std::filesystem::path temporary = path;
+  temporary += std::string(kTemporaryMark) + std::to_string(::getpid()) + "." + std::to_string(counter.fetch_add(1));
+  return temporary;
 }
 
 bool WriteFileAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {

@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -70,16 +69,11 @@ Placement PlaceWithoutReplacing(const fs::path& from, const fs::path& to) {
   return Placement::Failed;
 }
 
-// A hidden name in the album folder no other save uses at the same time.
+// A hidden name in the album folder no other save uses at the same time, named as the file
+// layer names temporary files: what a killed save leaves is removed at the next start
+// (RemoveStaleTemporaryFiles), and never mistaken for a picture.
 fs::path PartialPath(const fs::path& folder, std::string_view pngName) {
-  static std::atomic<unsigned> counter{0};
-  std::string name = ".";
-  name += pngName;
-  name += ".saving.";
-  name += std::to_string(::getpid());
-  name += '.';
-  name += std::to_string(counter.fetch_add(1));
-  return folder / name;
+  return TemporaryPathBeside(folder / ("." + std::string(pngName)));
 }
 
 // `offer`: hand the saved file on to the player as the platform does (SavedPictureOffer.h);

@@ -4,7 +4,7 @@
 // takes the whole road without reaching step N. After each stop it checks what the next start
 // would find: the store opens and passes integrity_check; it holds what the last flush that
 // returned left, or what the flush under way would have; the album parses and every entry has
-// its preview; no temporary file outlives the start; and the road's own rule (no piece paid
+// its preview, or the next start draws it again; no temporary file outlives the start; and the road's own rule (no piece paid
 // for twice or without being had, no gallery picture damaged). Then the harness takes the road
 // itself, unstopped, to reach the next start.
 //
@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/io/DiskFaults.h"
 #include "engine/io/Files.h"
@@ -26,7 +27,6 @@
 #include "engine/io/SqlitePrefsBackend.h"
 #include "game/album/AlbumManager.h"
 #include "game/album/DataAlbum.h"
-#include "game/album/TakePhoto.h"
 #include "tests/crash/CommitRecorder.h"
 #include "tests/crash/CrashRoads.h"
 
@@ -146,11 +146,35 @@ bool HasTemporaryFile(const fs::path& folder) {
   return false;
 }
 
+// The entries of `entries` whose preview file in `work` is missing or not a readable picture.
+std::vector<int> WithoutReadablePreview(const fs::path& work, const std::vector<int>& entries) {
+  std::vector<int> without;
+  for (const int index : entries) {
+    const std::optional<std::vector<std::uint8_t>> png = ReadFile(work / AlbumManager::PreviewFileName(index));
+    if (!png || !DecodePng(*png)) without.push_back(index);
+  }
+  return without;
+}
+
+// Whether the next start draws the missing previews of `entries` again: the game started in a
+// child on what the stop left (its store and files) and run until its work is done.
+bool NextStartDrawsPreviews(const fs::path& work, const std::vector<int>& entries) {
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  if (child == 0) {
+    CrashGame next(work, PrefsStore::OpenInFolder(work), 0);
+    next.driver().Settle();
+    _exit(WithoutReadablePreview(work, entries).empty() ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 // What the next start would find after a stop; the first problem, or "".
 std::string CheckStop(const CrashRoad& road, const PrefsMap& before, const fs::path& work, const fs::path& notes) {
-  // The next start removes what the stopped save left half-done.
-  RemoveStaleTemporaryFiles(work);
-  RemoveStaleTemporaryFiles(work / "Pictures" / TakePhoto::kGalleryAlbum);
+  // The next start removes what the stopped save left half-done, as the game does.
+  AlbumManager::RemoveUnfinishedFiles();
   if (HasTemporaryFile(work)) return "a temporary file outlived the start";
 
   const fs::path file = work / kStoreName;
@@ -169,9 +193,10 @@ std::string CheckStop(const CrashRoad& road, const PrefsMap& before, const fs::p
   const std::optional<std::vector<int>> live = LiveEntries(after), liveBefore = LiveEntries(before);
   if (!live) return "the album does not parse";
   if (live->size() > liveBefore.value_or(std::vector<int>{}).size() + 1) return "the album gained two entries";
-  for (const int index : *live) {
-    const std::optional<std::vector<std::uint8_t>> png = ReadFile(work / AlbumManager::PreviewFileName(index));
-    if (!png || !DecodePng(*png)) return "album entry " + std::to_string(index) + " has no readable preview";
+  const std::vector<int> withoutPreview = WithoutReadablePreview(work, *live);
+  if (!withoutPreview.empty() && !NextStartDrawsPreviews(work, withoutPreview)) {
+    return "album entry " + std::to_string(withoutPreview.front()) +
+           " has no readable preview, and the next start does not draw it again";
   }
   return road.check(StopState{.before = before, .after = after, .work = work});
 }

@@ -24,9 +24,9 @@ namespace {
 
 using albumtest::SolidImage;
 
-const Outfit kOutfitA{{TypeItem::skin, 2, -1}, {TypeItem::hair, 4, 2}};
-const Outfit kOutfitB{{TypeItem::skin, 1, -1}, {TypeItem::hair, 7, 0}};
-const Outfit kOutfitC{{TypeItem::skin, 3, -1}, {TypeItem::wings, 1, 1}};
+using albumtest::kOutfitA;
+using albumtest::kOutfitB;
+using albumtest::kOutfitC;
 
 class AlbumStore : public albumtest::AlbumTest {
  protected:

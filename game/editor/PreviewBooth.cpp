@@ -1,0 +1,41 @@
+#include "game/editor/PreviewBooth.h"
+
+#include <optional>
+
+#include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
+#include "game/album/AlbumManager.h"
+#include "game/album/TakePhoto.h"
+#include "game/avatar/CharacterSaveAvatar.h"
+#include "game/editor/SaveAvatarPanel.h"
+
+namespace glimmora {
+
+void PreviewBooth::OnCreate() {
+  if (AlbumManager* album = AlbumManager::Instance()) {
+    album->drawPreview = [this](const DataItemAlbum& entry) { return Draw(entry); };
+  }
+}
+
+void PreviewBooth::OnDestroy() {
+  if (AlbumManager* album = AlbumManager::Instance()) album->drawPreview = nullptr;
+  booth.reset();
+}
+
+Image PreviewBooth::Draw(const DataItemAlbum& entry) {
+  if (!booth && build) build(*this);
+  if (!booth || !canvas || !screen || !saveAvatarPanel || !saveAvatarPanel->character || !saveAvatarPanel->takePhoto) {
+    Log::Error("PreviewBooth: the booth is not built; no preview can be drawn");
+    return {};
+  }
+  CharacterSaveAvatar& avatar = *saveAvatarPanel->character;
+  avatar.ShowItem(std::make_shared<Outfit>(entry.dataItems));
+  avatar.SwipeByValue(entry.rotate);
+  canvas->SetScreenSize(screen->screenSize);
+  booth->RunFrameHooks();  // the avatar takes the first pose of its idle animation, as when shown
+  canvas->Layout();
+  const std::optional<IntRect> region = saveAvatarPanel->takePhoto->FrameRegion();
+  return region ? painter.Paint(*canvas, *region) : Image{};
+}
+
+}  // namespace glimmora
