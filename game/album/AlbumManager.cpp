@@ -1,6 +1,5 @@
 #include "game/album/AlbumManager.h"
 
-#include <algorithm>
 #include <charconv>
 #include <memory>
 #include <system_error>

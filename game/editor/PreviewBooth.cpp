@@ -34,7 +34,8 @@ Image PreviewBooth::Draw(const DataItemAlbum& entry) {
   canvas->SetScreenSize(screen->screenSize);
   booth->RunFrameHooks();  // the avatar takes the first pose of its idle animation, as when shown
   canvas->Layout();
-  const std::optional<IntRect> region = saveAvatarPanel->takePhoto->FrameRegion();
+  // Quiet: the album logs one line per preview drawn again.
+  const std::optional<IntRect> region = saveAvatarPanel->takePhoto->FrameRegion(false);
   return region ? painter.Paint(*canvas, *region) : Image{};
 }
 
