@@ -8,8 +8,10 @@
 // for twice or without being had, no gallery picture damaged). Then the harness takes the road
 // itself, unstopped, to reach the next start.
 //
-//   crash_harness [--starts K] [--road NAME]...
-// Prints the stop points per road and in total; exits 1 when a check failed.
+//   crash_harness [--starts K] [--road NAME]... [--lose-a-preview]
+// Prints the stop points per road and in total; exits 1 when a check failed. --lose-a-preview
+// starts each road from an album that lost a preview (CrashRoads.h: LoseAPreview), so every
+// stop also needs the next start to draw it again: a start is run on what each stop left.
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -206,7 +208,7 @@ struct RoadCount {
   long failures = 0;
 };
 
-RoadCount RunRoad(const CrashRoad& road, int starts, const fs::path& base) {
+RoadCount RunRoad(const CrashRoad& road, int starts, bool losePreview, const fs::path& base) {
   const fs::path work = base / "work", snapshot = base / "snapshot", notes = base / "notes";
   fs::remove_all(base);
   fs::create_directories(work);
@@ -215,6 +217,7 @@ RoadCount RunRoad(const CrashRoad& road, int starts, const fs::path& base) {
   CrashGame game(work);
   road.prepare(game);
   game.driver().Settle();
+  if (losePreview) LoseAPreview(game);
   for (int start = 0; start < starts; ++start) {
     const PrefsMap before = ValuesOf(*game.prefs);
     TakeSnapshot(before, work, snapshot);
@@ -257,6 +260,7 @@ RoadCount RunRoad(const CrashRoad& road, int starts, const fs::path& base) {
 int main(int argc, char** argv) {
   using namespace glimmora::crash;
   int starts = 3;
+  bool losePreview = false;
   std::set<std::string> only;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -264,8 +268,10 @@ int main(int argc, char** argv) {
       starts = std::atoi(argv[++i]);
     } else if (arg == "--road" && i + 1 < argc) {
       only.insert(argv[++i]);
+    } else if (arg == "--lose-a-preview") {
+      losePreview = true;
     } else {
-      std::fprintf(stderr, "usage: crash_harness [--starts K] [--road NAME]...\n");
+      std::fprintf(stderr, "usage: crash_harness [--starts K] [--road NAME]... [--lose-a-preview]\n");
       return 2;
     }
   }
@@ -278,7 +284,7 @@ int main(int argc, char** argv) {
   long stops = 0, failures = 0;
   for (const CrashRoad& road : CrashRoads()) {
     if (!only.empty() && !only.contains(road.name)) continue;
-    const RoadCount count = RunRoad(road, starts, base);
+    const RoadCount count = RunRoad(road, starts, losePreview, base);
     std::printf("%-16s %7ld stop points over %d starts, %ld failed\n", road.name.c_str(), count.stops, starts,
                 count.failures);
     std::fflush(stdout);
