@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/skeleton/SkeletonView.h"
 #include "engine/ui/Canvas.h"
 #include "game/album/AlbumManager.h"
 #include "game/album/TakePhoto.h"
@@ -29,6 +30,10 @@ Image PreviewBooth::Draw(const DataItemAlbum& entry) {
     return {};
   }
   CharacterSaveAvatar& avatar = *saveAvatarPanel->character;
+  if (!avatar.skeletonView || !avatar.skeletonView->Data()) {
+    Log::Error("PreviewBooth: the character art is not loaded; no preview can be drawn");
+    return {};
+  }
   avatar.ShowItem(std::make_shared<Outfit>(entry.dataItems));
   avatar.SwipeByValue(entry.rotate);
   canvas->SetScreenSize(screen->screenSize);
