@@ -38,11 +38,18 @@ void StoreAlbum(PrefsStore& prefs, int count, std::size_t firstNameBytes) {
                               DataItemAlbum{{{TypeItem::skin, 1, -1}, {TypeItem::hair, 4, 2}}, "New Avatar", true, 0});
   if (firstNameBytes > 0) album.dataItemsAlbum[0].nameItem.assign(firstNameBytes, 'a');
   prefs.SetString(AlbumManager::KEY_SAVE_DATA_ALBUM, ToJson(album));
-  Image picture(64, 80);
-  const std::filesystem::path first = AlbumManager::ConvertShortPathToFullPath(AlbumManager::PreviewFileName(0));
-  WriteFileAtomic(first, EncodePng(picture));
-  for (int index = 1; index < count; ++index) {
-    std::filesystem::create_hard_link(first, AlbumManager::ConvertShortPathToFullPath(AlbumManager::PreviewFileName(index)));
+  const std::vector<std::uint8_t> png = EncodePng(Image(64, 80));
+  // A file takes some 65,000 links at most: a new copy every 60,000.
+  constexpr int kLinksPerCopy = 60000;
+  std::filesystem::path copy;
+  for (int index = 0; index < count; ++index) {
+    const std::filesystem::path preview = AlbumManager::ConvertShortPathToFullPath(AlbumManager::PreviewFileName(index));
+    if (index % kLinksPerCopy == 0) {
+      WriteFileAtomic(preview, png);
+      copy = preview;
+    } else {
+      std::filesystem::create_hard_link(copy, preview);
+    }
   }
 }
 
