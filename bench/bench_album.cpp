@@ -3,10 +3,13 @@
 // and of the profile popup, with 10,000 and 100,000 stored entries, and with one entry named by
 // 10 MB of text. Every entry has its preview file (one picture, hard-linked under every name).
 //   BM_PreviewRedraw  one missing preview drawn again from its outfit in the preview booth (the
-//                     avatar dressed, laid out and painted on the software renderer at the
-//                     1080×1920 bench screen): the main thread's time of a frame that draws one.
+//                     avatar dressed, laid out and painted a band of rows a frame on the
+//                     software renderer at the 1080×1920 bench screen): the frames it takes and
+//                     the worst frame's main-thread time (the first band with the set-up; the
+//                     others with the rest of the game's frame).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <optional>
@@ -105,11 +108,24 @@ void BM_PreviewRedraw(benchmark::State& state) {
     return;
   }
   const DataItemAlbum entry{outfit->data, AlbumManager::kNewAvatarName, true, 0};
+  double worstMs = 0;
+  int frames = 0;
   std::size_t pixels = 0;
   for (auto _ : state) {
-    const Image picture = booth->Draw(entry);
+    Image picture;
+    // The album starts a redraw from a frame's hooks: the set-up and the first band count there.
+    const Clock::time_point start = Clock::now();
+    booth->StartRoutine(booth->Draw(entry, picture));
+    worstMs = std::max(worstMs, Since(start));
+    frames = 0;
+    while (picture.Empty() && frames < 60) {
+      worstMs = std::max(worstMs, game.TimedFrame() * 1000);
+      ++frames;
+    }
     pixels = picture.pixels.size() / 4;
   }
+  state.counters["worst_frame_ms"] = worstMs;
+  state.counters["frames"] = frames;
   state.counters["picture_pixels"] = static_cast<double>(pixels);
 }
 BENCHMARK(BM_PreviewRedraw)->Unit(benchmark::kMillisecond);

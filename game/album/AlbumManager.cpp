@@ -217,18 +217,19 @@ void AlbumManager::OnFrame() {
   if (previewsOwed.empty() || !previewsBeingWritten.empty() || !drawPreview || SaveHealth::Failing()) return;
   const int index = *previewsOwed.rbegin();  // the newest first: the album shows it first
   previewsOwed.erase(index);
-  const DataItemAlbum& entry = dataAlbum.dataItemsAlbum[static_cast<std::size_t>(index)];
-  if (entry.dataItems.empty()) return;  // deleted since
-  Image picture = drawPreview(entry);
-  if (picture.Empty()) {
-    Log::Error("AlbumManager: the preview of entry " + std::to_string(index) + " cannot be drawn; its views keep their default");
-    return;
-  }
-  StartRoutine(RedrawPreview(index, std::move(picture)));
+  if (dataAlbum.dataItemsAlbum[static_cast<std::size_t>(index)].dataItems.empty()) return;  // deleted since
+  StartRoutine(RedrawPreview(index));
 }
 
-Routine AlbumManager::RedrawPreview(int index, Image picture) {
+Routine AlbumManager::RedrawPreview(int index) {
   const WritingPreview writing(*this, index);
+  Image picture;
+  Routine drawing = drawPreview(dataAlbum.dataItemsAlbum[static_cast<std::size_t>(index)], picture);
+  co_await std::move(drawing);
+  if (picture.Empty()) {
+    Log::Error("AlbumManager: the preview of entry " + std::to_string(index) + " cannot be drawn; its views keep their default");
+    co_return;
+  }
   AsyncResult<bool> storing = StorePreview(index, std::move(picture));
   const bool saved = co_await storing;
   SaveHealth::Report(saved);

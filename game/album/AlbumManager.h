@@ -11,7 +11,7 @@
 // A live entry whose preview is missing (a write that failed or was killed, an album damaged by
 // an earlier build) or unreadable gets it drawn again from its outfit by `drawPreview`: those
 // found at start, those a view finds unreadable, and those whose write fails in this run. One
-// is drawn at a time, newest first, at most one a frame, and only while writes reach the disk
+// is drawn at a time, newest first, spread over frames, and only while writes reach the disk
 // (SaveHealth), so a failed one is retried once a flush or a save works again. The views that
 // show the entry load the new picture once it is written.
 #include <cstdint>
@@ -49,9 +49,10 @@ class AlbumManager : public SingletonDontDestroy<AlbumManager> {
   // The number of entries, deleted ones included: always the length of the entry list, and so
   // the index the next saved entry gets.
   int countItemAlbum = 0;
-  // Draws an entry's preview from its outfit, as the save screen photographs an avatar (the
-  // screen tree sets it: PreviewBooth); none: missing previews wait for it.
-  std::function<Image(const DataItemAlbum&)> drawPreview;
+  // Draws an entry's preview from its outfit into the picture, as the save screen photographs
+  // an avatar, over as many frames as it takes (the screen tree sets it: PreviewBooth); the
+  // picture stays empty when it cannot. None: missing previews wait for it.
+  std::function<Routine(const DataItemAlbum& entry, Image& picture)> drawPreview;
 
   // Appends a new entry ("New Avatar", a copy of `_data`, new, turned `rotate` degrees) and
   // announces it on RxManager::SaveAvatar; from the end of the frame the picture is encoded
@@ -118,7 +119,7 @@ class AlbumManager : public SingletonDontDestroy<AlbumManager> {
   Routine FindMissingPreviews();
   // Owes entry `index` its preview, unless it is deleted (or not an entry).
   void OwePreview(int index);
-  Routine RedrawPreview(int index, Image picture);
+  Routine RedrawPreview(int index);
   // Every view that asked for entry `index` loads its preview again.
   void ReloadViews(int index);
 

@@ -27,6 +27,12 @@ using albumtest::kOutfitA;
 using albumtest::kOutfitB;
 using albumtest::kOutfitC;
 
+// The stand-in's picture, at once.
+Routine PaintAtOnce(Image drawn, Image& picture) {
+  picture = std::move(drawn);
+  co_return;
+}
+
 class PreviewRepair : public albumtest::AlbumTest {
  protected:
   ~PreviewRepair() override { SaveHealth::Reset(); }
@@ -43,10 +49,10 @@ class PreviewRepair : public albumtest::AlbumTest {
   // The album starts with the stand-in as its painter; each picture asked for is noted with its
   // frame.
   void StartAlbum() {
-    Album().drawPreview = [this](const DataItemAlbum& entry) {
+    Album().drawPreview = [this](const DataItemAlbum& entry, Image& picture) {
       drawnFrames.push_back(tree->time.frameCount);
       drawn.push_back(entry.dataItems);
-      return Drawn(entry.dataItems);
+      return PaintAtOnce(Drawn(entry.dataItems), picture);
     };
   }
   const Image* Shown(const UiImage& view) const {

@@ -62,7 +62,13 @@ TEST_F(PreviewBoothTest, AMissingPreviewIsDrawnFromTheOutfitAsTheSaveScreenFrame
     if (piece.typeItem == TypeItem::hair) piece.idItem = 5;
   }
   other.rotate = 180;
-  const Image turned = tree->FindComponent<PreviewBooth>()->Draw(other);
+  PreviewBooth& booth = *tree->FindComponent<PreviewBooth>();
+  Image turned;
+  // A band of rows at a time: the 502 rows of a 540×960 screen's photo, half now and half in
+  // the next frame.
+  booth.StartRoutine(booth.Draw(other, turned));
+  EXPECT_TRUE(turned.Empty());
+  driver.Frames(1);
   testkit::WriteForInspection(turned, "preview_redrawn_turned");
   EXPECT_EQ(turned.width, redrawn.width);
   EXPECT_NE(turned.pixels, redrawn.pixels);
