@@ -159,12 +159,16 @@ bool MoveFile(const std::filesystem::path& from, const std::filesystem::path& to
   return true;
 }
 
+bool IsStaleTemporaryName(std::string_view name) {
+  const std::optional<pid_t> writer = WriterOfTemporary(name);
+  return writer && !ProcessRunning(*writer);
+}
+
 int RemoveStaleTemporaryFiles(const std::filesystem::path& folder) {
   std::error_code error;
   std::vector<std::filesystem::path> stale;
   for (std::filesystem::directory_iterator file(folder, error), end; !error && file != end; file.increment(error)) {
-    const std::optional<pid_t> writer = WriterOfTemporary(file->path().filename().string());
-    if (writer && !ProcessRunning(*writer)) stale.push_back(file->path());
+    if (IsStaleTemporaryName(file->path().filename().string())) stale.push_back(file->path());
   }
   int removed = 0;
   for (const std::filesystem::path& path : stale) {

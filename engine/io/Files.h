@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Async.h"
@@ -30,6 +31,10 @@ bool MoveFile(const std::filesystem::path& from, const std::filesystem::path& to
 // be finished later use them too, so a kill mid-way leaves only names RemoveStaleTemporaryFiles
 // knows.
 std::filesystem::path TemporaryPathBeside(const std::filesystem::path& path);
+
+// Whether `name` is a temporary file's (TemporaryPathBeside) whose writer is gone: what a
+// process killed mid-write left, never to be finished.
+bool IsStaleTemporaryName(std::string_view name);
 
 // Removes the temporary files (TemporaryPathBeside) left in `folder` when a process was killed
 // mid-write, unless the process that writes them is still running. Returns how many were removed.

@@ -12,6 +12,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/PrefsStore.h"
 #include "engine/io/SaveHealth.h"
+#include "engine/platform/PhotoGallery.h"
 #include "engine/platform/PicturesFolder.h"
 #include "engine/text/Graphemes.h"
 #include "engine/ui/UiImage.h"
@@ -86,7 +87,7 @@ void AlbumManager::OnCreate() {
 
 void AlbumManager::RemoveUnfinishedFiles() {
   RemoveStaleTemporaryFiles(DataFolder());
-  RemoveStaleTemporaryFiles(PicturesFolder() / TakePhoto::kGalleryAlbum);
+  RemoveUnfinishedGallerySaves(PicturesFolder() / TakePhoto::kGalleryAlbum);
 }
 
 void AlbumManager::LoadData() {

@@ -87,7 +87,8 @@ class AlbumManager : public SingletonDontDestroy<AlbumManager> {
   static std::optional<PendingRead> LoadFileOnDiskAsync(const std::string& shortPath);
   // Removes what a save or a gallery export killed half-way left (their temporary files in the
   // data folder and in the gallery album, named as the file layer names them, whose writer is
-  // gone); finished pictures are never touched. Runs when the album starts.
+  // gone, and an export's empty claim of its name); finished pictures are never touched. Runs
+  // when the album starts.
   static void RemoveUnfinishedFiles();
 
  protected:

@@ -371,5 +371,31 @@ TEST_F(AlbumStore, WhatAKilledGalleryExportLeavesIsRemovedAtTheNextStartAndFinis
   SetPicturesFolderOverride({});
 }
 
+// Killed between claiming its name (an empty file) and putting its picture there, an export
+// leaves the claim beside its partial picture: both go at the next start. An empty file with no
+// unfinished save of its name is not the game's to remove.
+TEST_F(AlbumStore, TheEmptyNameAKilledExportClaimedGoesWithItsPartialPicture) {
+  testkit::TempDir pictures;
+  SetPicturesFolderOverride(pictures.Path());
+  const std::filesystem::path gallery = pictures / "Glimmora";
+  std::filesystem::create_directories(gallery);
+  const pid_t gone = fork();
+  if (gone == 0) _exit(0);
+  waitpid(gone, nullptr, 0);
+  const std::string partial = ".Glimmora_4.png.tmp." + std::to_string(gone) + ".0";
+  ASSERT_TRUE(WriteFileAtomic(gallery / partial, EncodePng(SolidImage(2, 2, 5, 5, 5))));
+  for (const char* empty : {"Glimmora_4 (1).png", "Glimmora_5.png", "Glimmora_40.png"}) std::ofstream(gallery / empty);
+  ASSERT_TRUE(WriteFileAtomic(gallery / "Glimmora_4.png", EncodePng(SolidImage(2, 2, 1, 1, 1))));
+  const auto finished = ReadFile(gallery / "Glimmora_4.png");
+  Restart();
+  Album();  // the album manager starts
+  EXPECT_FALSE(FileExists(gallery / partial));
+  EXPECT_FALSE(FileExists(gallery / "Glimmora_4 (1).png"));
+  EXPECT_TRUE(FileExists(gallery / "Glimmora_5.png"));
+  EXPECT_TRUE(FileExists(gallery / "Glimmora_40.png"));
+  EXPECT_EQ(ReadFile(gallery / "Glimmora_4.png"), finished);
+  SetPicturesFolderOverride({});
+}
+
 }  // namespace
 }  // namespace glimmora
