@@ -1,19 +1,30 @@
 // A large album: the start of the game (the loading screen reads the album and fills the album
-// and profile grids) and the opening of the album screen and of the profile popup, with 10,000
-// and 100,000 stored entries, and with one entry named by 10 MB of text. The newest entries have
-// their preview files, as the tiles on screen read them.
+// and profile grids, the album looks for missing previews) and the opening of the album screen
+// and of the profile popup, with 10,000 and 100,000 stored entries, and with one entry named by
+// 10 MB of text. Every entry has its preview file (one picture, hard-linked under every name).
+//   BM_PreviewRedraw  one missing preview drawn again from its outfit in the preview booth (the
+//                     avatar dressed, laid out and painted a band of rows a frame on the
+//                     software renderer at the 1080×1920 bench screen): the frames it takes and
+//                     the worst frame's main-thread time (the first band with the set-up; the
+//                     others with the rest of the game's frame).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "bench/support/InstalledGame.h"
+#include "engine/assets/AssetLoader.h"
 #include "engine/gfx/Image.h"
 #include "engine/host/FixedStepDriver.h"
 #include "engine/io/Files.h"
 #include "engine/ui/RecyclingGrid.h"
 #include "game/album/AlbumManager.h"
 #include "game/album/AlbumPanel.h"
+#include "game/avatar/SO_DefaultItem.h"
+#include "game/editor/PreviewBooth.h"
 #include "game/home/InforPanel.h"
 
 namespace glimmora {
@@ -30,10 +41,18 @@ void StoreAlbum(PrefsStore& prefs, int count, std::size_t firstNameBytes) {
                               DataItemAlbum{{{TypeItem::skin, 1, -1}, {TypeItem::hair, 4, 2}}, "New Avatar", true, 0});
   if (firstNameBytes > 0) album.dataItemsAlbum[0].nameItem.assign(firstNameBytes, 'a');
   prefs.SetString(AlbumManager::KEY_SAVE_DATA_ALBUM, ToJson(album));
-  Image picture(64, 80);
-  const std::vector<std::uint8_t> png = EncodePng(picture);
-  for (int index = std::max(0, count - 40); index < count; ++index) {
-    WriteFileAtomic(AlbumManager::ConvertShortPathToFullPath(AlbumManager::PreviewFileName(index)), png);
+  const std::vector<std::uint8_t> png = EncodePng(Image(64, 80));
+  // A file takes some 65,000 links at most: a new copy every 60,000.
+  constexpr int kLinksPerCopy = 60000;
+  std::filesystem::path copy;
+  for (int index = 0; index < count; ++index) {
+    const std::filesystem::path preview = AlbumManager::ConvertShortPathToFullPath(AlbumManager::PreviewFileName(index));
+    if (index % kLinksPerCopy == 0) {
+      WriteFileAtomic(preview, png);
+      copy = preview;
+    } else {
+      std::filesystem::create_hard_link(copy, preview);
+    }
   }
 }
 
@@ -79,6 +98,38 @@ void BM_LargeAlbum(benchmark::State& state) {
   state.counters["tiles"] = static_cast<double>(tiles) / runs;
   state.counters["choices"] = static_cast<double>(choices) / runs;
 }
+void BM_PreviewRedraw(benchmark::State& state) {
+  bench::InstalledGame game(false);
+  game.StartAtHome();
+  PreviewBooth* booth = game.tree->FindComponent<PreviewBooth>();
+  const std::optional<SO_DefaultItem> outfit = AssetLoader::Main().LoadRecord<SO_DefaultItem>(SO_DefaultItem::kDefaultOutfitPath);
+  if (!booth || !outfit) {
+    state.SkipWithError("no preview booth or no default outfit");
+    return;
+  }
+  const DataItemAlbum entry{outfit->data, AlbumManager::kNewAvatarName, true, 0};
+  double worstMs = 0;
+  int frames = 0;
+  std::size_t pixels = 0;
+  for (auto _ : state) {
+    Image picture;
+    // The album starts a redraw from a frame's hooks: the set-up and the first band count there.
+    const Clock::time_point start = Clock::now();
+    booth->StartRoutine(booth->Draw(entry, picture));
+    worstMs = std::max(worstMs, Since(start));
+    frames = 0;
+    while (picture.Empty() && frames < 60) {
+      worstMs = std::max(worstMs, game.TimedFrame() * 1000);
+      ++frames;
+    }
+    pixels = picture.pixels.size() / 4;
+  }
+  state.counters["worst_frame_ms"] = worstMs;
+  state.counters["frames"] = frames;
+  state.counters["picture_pixels"] = static_cast<double>(pixels);
+}
+BENCHMARK(BM_PreviewRedraw)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_LargeAlbum)
     ->Args({10000, 0})
     ->Args({100000, 0})

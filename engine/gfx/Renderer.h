@@ -9,6 +9,9 @@
 
 namespace glimmora {
 
+// What every frame is painted over.
+inline constexpr Color kFrameBackground{0, 0, 0, 1};
+
 class Renderer {
  public:
   virtual ~Renderer() = default;

@@ -9,10 +9,6 @@
 #include "engine/ui/UiSystem.h"
 
 namespace glimmora {
-namespace {
-constexpr Color kBackground{0, 0, 0, 1};
-}
-
 FrameHost::FrameHost(Tree& tree, FrameParts parts, EngineServiceSet services) : tree(&tree) {
   Attach(parts, std::move(services));
 }
@@ -93,7 +89,7 @@ void FrameHost::Paint() {
 
 void FrameHost::Paint(IntRect region) {
   if (!parts.renderer || !parts.ui) return;
-  parts.renderer->Clear(kBackground, region);
+  parts.renderer->Clear(kFrameBackground, region);
   parts.renderer->Draw(parts.ui->drawList, region);
 }
 

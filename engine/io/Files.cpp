@@ -72,15 +72,6 @@ bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
 
 constexpr std::string_view kTemporaryMark = ".tmp.";
 
-// A name no other writer uses at the same time, in the target's folder so the rename stays on
-// one file system.
-std::filesystem::path TemporaryPathBeside(const std::filesystem::path& path) {
-  static std::atomic<unsigned> counter{0};
-  std::filesystem::path temporary = path;
-  temporary += std::string(kTemporaryMark) + std::to_string(::getpid()) + "." + std::to_string(counter.fetch_add(1));
-  return temporary;
-}
-
 bool AllDigits(std::string_view text) {
   return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
@@ -140,6 +131,14 @@ std::optional<std::string> ReadTextFile(const std::filesystem::path& path) {
   return std::string(bytes->begin(), bytes->end());
 }
 
+// In the target's folder, so the rename that finishes a write stays on one file system.
+std::filesystem::path TemporaryPathBeside(const std::filesystem::path& path) {
+  static std::atomic<unsigned> counter{0};
+  std::filesystem::path temporary = path;
+  temporary += std::string(kTemporaryMark) + std::to_string(::getpid()) + "." + std::to_string(counter.fetch_add(1));
+  return temporary;
+}
+
 bool WriteFileAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
   const std::filesystem::path temporary = TemporaryPathBeside(path);
   FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
@@ -160,12 +159,16 @@ bool MoveFile(const std::filesystem::path& from, const std::filesystem::path& to
   return true;
 }
 
+bool IsStaleTemporaryName(std::string_view name) {
+  const std::optional<pid_t> writer = WriterOfTemporary(name);
+  return writer && !ProcessRunning(*writer);
+}
+
 int RemoveStaleTemporaryFiles(const std::filesystem::path& folder) {
   std::error_code error;
   std::vector<std::filesystem::path> stale;
   for (std::filesystem::directory_iterator file(folder, error), end; !error && file != end; file.increment(error)) {
-    const std::optional<pid_t> writer = WriterOfTemporary(file->path().filename().string());
-    if (writer && !ProcessRunning(*writer)) stale.push_back(file->path());
+    if (IsStaleTemporaryName(file->path().filename().string())) stale.push_back(file->path());
   }
   int removed = 0;
   for (const std::filesystem::path& path : stale) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Async.h"
@@ -25,9 +26,18 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::span<const std::uin
 // makes the rename durable: after a crash the file is under one name or the other.
 bool MoveFile(const std::filesystem::path& from, const std::filesystem::path& to);
 
-// Removes the temporary files WriteFileAtomic left in `folder` when a process was killed
-// mid-write (the name of the target + ".tmp." + process id + "." + number), unless the process
-// that writes them is still running. Returns how many were removed.
+// A name beside `path` that no other writer uses at the same time: `path` + ".tmp." + process
+// id + "." + number. WriteFileAtomic writes under such names; other writers that leave files to
+// be finished later use them too, so a kill mid-way leaves only names RemoveStaleTemporaryFiles
+// knows.
+std::filesystem::path TemporaryPathBeside(const std::filesystem::path& path);
+
+// Whether `name` is a temporary file's (TemporaryPathBeside) whose writer is gone: what a
+// process killed mid-write left, never to be finished.
+bool IsStaleTemporaryName(std::string_view name);
+
+// Removes the temporary files (TemporaryPathBeside) left in `folder` when a process was killed
+// mid-write, unless the process that writes them is still running. Returns how many were removed.
 int RemoveStaleTemporaryFiles(const std::filesystem::path& folder);
 
 // True for a regular file (or a link to one).

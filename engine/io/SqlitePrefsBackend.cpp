@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <ctime>
+#include <fstream>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -153,25 +155,47 @@ std::unique_ptr<SqlitePrefsConnection> OpenConnection(const std::filesystem::pat
   return connection;
 }
 
-// Renames `file` and its -wal and -shm companions to `<file>.corrupt-<unix time>`, keeping their
-// suffixes, so that a fresh store can take the name. A -wal left behind would be replayed into
-// the fresh store, so failing to move one fails the whole move.
-bool MoveAside(const std::filesystem::path& file, std::filesystem::path& movedTo, std::string& whyNot) {
-  movedTo = file;
-  movedTo += ".corrupt-" + std::to_string(std::time(nullptr));
+constexpr const char* kCompanions[] = {"-wal", "-shm"};
+
+std::filesystem::path Companion(const std::filesystem::path& file, const char* suffix) {
+  std::filesystem::path companion = file;
+  companion += suffix;
+  return companion;
+}
+
+// Renames `from` and its -wal and -shm companions (those there are) to `to`, keeping their
+// suffixes.
+bool RenameWithCompanions(const std::filesystem::path& from, const std::filesystem::path& to, std::string& whyNot) {
   std::error_code error;
-  std::filesystem::rename(file, movedTo, error);
-  for (const char* suffix : {"-wal", "-shm"}) {
+  std::filesystem::rename(from, to, error);
+  for (const char* suffix : kCompanions) {
     if (error) break;
-    std::filesystem::path companion = file;
-    companion += suffix;
-    std::filesystem::path companionMoved = movedTo;
-    companionMoved += suffix;
-    std::filesystem::rename(companion, companionMoved, error);
+    std::filesystem::rename(Companion(from, suffix), Companion(to, suffix), error);
     if (error == std::errc::no_such_file_or_directory) error.clear();
   }
   if (error) whyNot = error.message();
   return !error;
+}
+
+// Renames `file` and its companions to `<file>.corrupt-<unix time>`, so that a fresh store can
+// take the name. A -wal left behind would be replayed into the fresh store, so failing to move
+// one fails the whole move.
+bool MoveAside(const std::filesystem::path& file, std::filesystem::path& movedTo, std::string& whyNot) {
+  movedTo = file;
+  movedTo += ".corrupt-" + std::to_string(std::time(nullptr));
+  return RenameWithCompanions(file, movedTo, whyNot);
+}
+
+// Whether the file's SQLite header forbids writing it: its write version (byte 18) is one a
+// later SQLite would write, while its read version (byte 19) is still one this SQLite reads. Such
+// a store opens only to read, whatever the disk allows.
+bool HeaderForbidsWriting(const std::filesystem::path& file) {
+  constexpr std::string_view kMagic{"SQLite format 3\0", 16};
+  char header[20] = {};
+  std::ifstream in(file, std::ios::binary);
+  if (!in.read(header, sizeof header)) return false;
+  const auto writeVersion = static_cast<unsigned char>(header[18]), readVersion = static_cast<unsigned char>(header[19]);
+  return std::string_view(header, kMagic.size()) == kMagic && writeVersion > 2 && readVersion <= 2;
 }
 
 int BindValue(sqlite3_stmt* upsert, const PrefsValue& value) {
@@ -231,11 +255,50 @@ std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::Open(const std::filesyst
     Log::Error("prefs: the store " + file.string() + " was unreadable (" + damage + "); moved it to " +
                movedTo.string() + " and started a fresh store");
   }
+  if (!connection && HeaderForbidsWriting(file)) return MoveIntoFreshStore(file, whyNot);
   if (!connection) {
     whyNot = failure.reason;
     return nullptr;
   }
   return std::unique_ptr<SqlitePrefsBackend>(new SqlitePrefsBackend(file, std::move(connection), true));
+}
+
+std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::MoveIntoFreshStore(const std::filesystem::path& file,
+                                                                         std::string& whyNot) {
+  std::unique_ptr<SqlitePrefsConnection> reading = OpenReadOnlyConnection(file);
+  if (!reading) {
+    whyNot = "its header forbids writing and it cannot be read";
+    return nullptr;
+  }
+  const PrefsMap values = SqlitePrefsBackend(file, std::move(reading), false).LoadAll();
+  std::filesystem::path movedTo;
+  std::string moveError;
+  if (!MoveAside(file, movedTo, moveError)) {
+    whyNot = "its header forbids writing and it could not be moved aside (" + moveError + ")";
+    return nullptr;
+  }
+  OpenFailure failure;
+  std::unique_ptr<SqlitePrefsConnection> fresh = OpenConnection(file, failure);
+  PrefsChanges changes;
+  for (const auto& [key, value] : values) changes.keys.emplace_back(key, &value);
+  auto store = fresh ? std::unique_ptr<SqlitePrefsBackend>(new SqlitePrefsBackend(file, std::move(fresh), true)) : nullptr;
+  if (store && store->Commit(changes)) {
+    Log::Error("prefs: the store " + file.string() + " was marked read-only by its header; moved it to " +
+               movedTo.string() + " and wrote its " + std::to_string(values.size()) + " values into a fresh store");
+    return store;
+  }
+  // The fresh store could not take the values (a full disk): the old file goes back, to be read.
+  store.reset();
+  for (const std::filesystem::path& made : {file, Companion(file, kCompanions[0]), Companion(file, kCompanions[1])}) {
+    std::error_code ignored;
+    std::filesystem::remove(made, ignored);
+  }
+  std::string putBackError;
+  RenameWithCompanions(movedTo, file, putBackError);
+  whyNot = "its header forbids writing and no fresh store could be written (" +
+           (failure.reason.empty() ? std::string("the values did not reach the disk") : failure.reason) + ")" +
+           (putBackError.empty() ? "" : "; it stays at " + movedTo.string() + " (" + putBackError + ")");
+  return nullptr;
 }
 
 std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::OpenForReading(const std::filesystem::path& file) {
@@ -251,6 +314,12 @@ bool SqlitePrefsBackend::Reopen(std::string& whyNot) {
   if (!EnsureFolder(file.parent_path(), &whyNot)) return false;
   OpenFailure failure;
   std::unique_ptr<SqlitePrefsConnection> reopened = OpenConnection(file, failure);
+  if (!reopened && HeaderForbidsWriting(file)) {
+    // The changes still to commit go into the fresh store after the values it took over.
+    std::unique_ptr<SqlitePrefsBackend> fresh = MoveIntoFreshStore(file, whyNot);
+    if (!fresh) return false;
+    reopened = std::move(fresh->connection);
+  }
   if (!reopened) {
     whyNot = failure.reason;
     return false;

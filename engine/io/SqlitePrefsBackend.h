@@ -17,7 +17,8 @@ class SqlitePrefsBackend : public PrefsBackend {
   // Opens the store at `file`, creating it when missing. A file that cannot be read as a store
   // (not a database, damaged, or holding another table layout) is moved aside to
   // `<file>.corrupt-<unix time>` (with its -wal and -shm) and a fresh store is created; that
-  // logs one error line naming where the old file went. Returns null, with the reason in
+  // logs one error line naming where the old file went. A file whose header forbids writing it
+  // is moved aside the same way, and its values go into the fresh store. Returns null, with the reason in
   // `whyNot`, when no store can be opened at `file` at all.
   static std::unique_ptr<SqlitePrefsBackend> Open(const std::filesystem::path& file, std::string& whyNot);
   // For a store that cannot be opened for writing (a read-only folder or medium, a full disk):
@@ -40,6 +41,10 @@ class SqlitePrefsBackend : public PrefsBackend {
   SqlitePrefsBackend(std::filesystem::path file, std::unique_ptr<SqlitePrefsConnection> connection, bool writable);
   // Opens the store for writing in place of a read-only or missing connection.
   bool Reopen(std::string& whyNot);
+  // For a store whose header forbids writing, readable as it is but never writable: its values
+  // are read, the file is moved aside as an unreadable one is, and a fresh store holding them
+  // takes its place. Null, with the file where it was, when that cannot be done.
+  static std::unique_ptr<SqlitePrefsBackend> MoveIntoFreshStore(const std::filesystem::path& file, std::string& whyNot);
 
   std::filesystem::path file;
   std::unique_ptr<SqlitePrefsConnection> connection;

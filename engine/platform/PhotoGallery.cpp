@@ -3,12 +3,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <atomic>
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/io/DataFolder.h"
@@ -70,16 +71,11 @@ Placement PlaceWithoutReplacing(const fs::path& from, const fs::path& to) {
   return Placement::Failed;
 }
 
-// A hidden name in the album folder no other save uses at the same time.
+// A hidden name in the album folder no other save uses at the same time, named as the file
+// layer names temporary files: what a killed save leaves is removed at the next start
+// (RemoveStaleTemporaryFiles), and never mistaken for a picture.
 fs::path PartialPath(const fs::path& folder, std::string_view pngName) {
-  static std::atomic<unsigned> counter{0};
-  std::string name = ".";
-  name += pngName;
-  name += ".saving.";
-  name += std::to_string(::getpid());
-  name += '.';
-  name += std::to_string(counter.fetch_add(1));
-  return folder / name;
+  return TemporaryPathBeside(folder / ("." + std::string(pngName)));
 }
 
 // `offer`: hand the saved file on to the player as the platform does (SavedPictureOffer.h);
@@ -124,7 +120,40 @@ GallerySaveResult SaveIntoPictures(const Image& image, const fs::path& pictures,
   return {};
 }
 
+// Whether `name` is `pngName` or one of its numbered copies ("Glimmora_3 (2).png").
+bool IsNumberedName(std::string_view name, std::string_view pngName) {
+  if (name == pngName) return true;
+  const std::string_view stem = pngName.substr(0, pngName.size() - kPng.size());
+  if (!name.starts_with(stem) || !name.ends_with(pngName.substr(stem.size()))) return false;
+  const std::string_view middle = name.substr(stem.size(), name.size() - pngName.size());
+  return middle.size() > 3 && middle.starts_with(" (") && middle.ends_with(")") &&
+         std::all_of(middle.begin() + 2, middle.end() - 1, [](char c) { return c >= '0' && c <= '9'; });
+}
+
 }  // namespace
+
+void RemoveUnfinishedGallerySaves(const fs::path& folder) {
+  // The names whose save was killed: a stale partial file is "." + the name + a temporary mark.
+  std::vector<std::string> unfinished;
+  std::vector<fs::path> empty;
+  std::error_code error;
+  for (fs::directory_iterator file(folder, error), end; !error && file != end; file.increment(error)) {
+    const std::string name = file->path().filename().string();
+    const std::size_t mark = name.rfind(".tmp.");
+    if (name.starts_with(".") && mark != std::string::npos && IsStaleTemporaryName(name)) {
+      unfinished.push_back(name.substr(1, mark - 1));
+    } else if (std::error_code sizeError; file->is_regular_file(sizeError) && file->file_size(sizeError) == 0 && !sizeError) {
+      empty.push_back(file->path());
+    }
+  }
+  for (const fs::path& claim : empty) {
+    const std::string name = claim.filename().string();
+    if (std::any_of(unfinished.begin(), unfinished.end(), [&name](const std::string& png) { return IsNumberedName(name, png); })) {
+      RemoveFile(claim);
+    }
+  }
+  RemoveStaleTemporaryFiles(folder);
+}
 
 GallerySaveResult SaveImageToGallery(const Image& image, std::string_view album, std::string_view fileName) {
   return SaveIntoPictures(image, PicturesFolder(), !PicturesFolderOverridden(), album, fileName);

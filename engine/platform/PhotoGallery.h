@@ -2,6 +2,7 @@
 // Saving pictures where the player finds them: a PNG in an album folder inside the Pictures
 // folder (PicturesFolder.h). An existing picture is never replaced: a taken name gets a number,
 // "Glimmora_3.png", then "Glimmora_3 (1).png", "Glimmora_3 (2).png", ...
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -23,5 +24,10 @@ GallerySaveResult SaveImageToGallery(const Image& image, std::string_view album,
 // The same on the background worker, so frames keep running; poll the result on the main thread.
 // The Pictures folder is taken when this is called.
 AsyncResult<GallerySaveResult> SaveImageToGalleryAsync(Image image, std::string album, std::string fileName);
+
+// Removes what saves killed half-way left in the album folder `folder`: their partial pictures
+// (temporary names whose writer is gone) and the empty file a save claims its name with, when
+// the partial picture of that name shows the save never finished. Finished pictures stay.
+void RemoveUnfinishedGallerySaves(const std::filesystem::path& folder);
 
 }  // namespace glimmora

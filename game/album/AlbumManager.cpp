@@ -1,6 +1,5 @@
 #include "game/album/AlbumManager.h"
 
-#include <algorithm>
 #include <charconv>
 #include <memory>
 #include <system_error>
@@ -13,10 +12,13 @@
 #include "engine/io/Files.h"
 #include "engine/io/PrefsStore.h"
 #include "engine/io/SaveHealth.h"
+#include "engine/platform/PhotoGallery.h"
+#include "engine/platform/PicturesFolder.h"
 #include "engine/text/Graphemes.h"
 #include "engine/ui/UiImage.h"
 #include "game/album/PhotoTexture.h"
 #include "game/album/PicturePreview.h"
+#include "game/album/TakePhoto.h"
 #include "game/core/RxManager.h"
 #include "game/core/StoredText.h"
 
@@ -44,17 +46,20 @@ std::optional<int> PreviewIndexOf(std::string_view name) {
   return index;
 }
 
+// The indices of the preview files in `folder` (an earlier build's ".png" ones too).
+std::set<int> PreviewFilesIn(const std::filesystem::path& folder) {
+  std::error_code error;
+  std::set<int> indices;
+  for (std::filesystem::directory_iterator file(folder, error), end; !error && file != end; file.increment(error)) {
+    if (const std::optional<int> index = PreviewIndexOf(file->path().filename().string())) indices.insert(*index);
+  }
+  return indices;
+}
+
 // One past the highest preview file in the data folder (0 when there is none).
 int FirstIndexAfterPreviewFiles() {
-  std::error_code error;
-  int firstFree = 0;
-  for (std::filesystem::directory_iterator file(DataFolder(), error), end; !error && file != end;
-       file.increment(error)) {
-    if (const std::optional<int> index = PreviewIndexOf(file->path().filename().string())) {
-      firstFree = std::max(firstFree, *index + 1);
-    }
-  }
-  return firstFree;
+  const std::set<int> indices = PreviewFilesIn(DataFolder());
+  return indices.empty() ? 0 : *indices.rbegin() + 1;
 }
 
 // A preview only an earlier build wrote, "sample" + index + ".png", takes the name without the
@@ -69,10 +74,20 @@ void AdoptEarlierPreview(const std::filesystem::path& path) {
 
 }  // namespace
 
+AlbumManager::WritingPreview::WritingPreview(AlbumManager& album, int index) : album(album), index(index) {
+  album.previewsBeingWritten.insert(index);
+}
+
+AlbumManager::WritingPreview::~WritingPreview() { album.previewsBeingWritten.erase(index); }
+
 void AlbumManager::OnCreate() {
-  // A save killed half-way leaves its temporary file behind; nothing will finish it.
-  RemoveStaleTemporaryFiles(DataFolder());
+  RemoveUnfinishedFiles();
   LoadData();
+}
+
+void AlbumManager::RemoveUnfinishedFiles() {
+  RemoveStaleTemporaryFiles(DataFolder());
+  RemoveUnfinishedGallerySaves(PicturesFolder() / TakePhoto::kGalleryAlbum);
 }
 
 void AlbumManager::LoadData() {
@@ -142,33 +157,17 @@ void AlbumManager::DeleteItemAlbum(int _indexItem) {
 }
 
 Routine AlbumManager::WritePreview(int index, Image picture) {
-  previewsBeingWritten.insert(index);
-  // However this routine ends, readers waiting for the preview go on.
-  struct Landed {
-    std::set<int>& writing;
-    int index;
-    ~Landed() { writing.erase(index); }
-  } landed{previewsBeingWritten, index};
+  const WritingPreview writing(*this, index);  // however this routine ends, readers waiting go on
   co_await WaitEndOfFrame{};
   bool previewSaved = true;  // an entry without a picture loses nothing on the way to the disk
   if (picture.Empty()) {
-    Log::Error("AlbumManager: entry " + std::to_string(index) + " has no picture; its views keep their default");
+    Log::Error("AlbumManager: entry " + std::to_string(index) + " has no picture; it is drawn from its outfit");
+    OwePreview(index);
   } else {
-    // Each pending result is named before it is awaited: g++ 12 can free the captures of a
-    // lambda made inside a co_await expression twice.
-    AsyncResult<std::vector<std::uint8_t>> encoding =
-        RunAsync([picture = std::move(picture)] { return EncodePng(picture); });
-    std::vector<std::uint8_t> png = std::move(co_await encoding);
-    if (png.empty()) Log::Error("AlbumManager: cannot encode the picture of entry " + std::to_string(index));
-    const std::filesystem::path path = ConvertShortPathToFullPath(PreviewFileName(index));
-    std::string whyNot;
-    previewSaved = !png.empty() && EnsureFolder(path.parent_path(), &whyNot);
-    if (!whyNot.empty()) Log::Error("AlbumManager: cannot create the data folder " + path.parent_path().string() + ": " + whyNot);
-    if (previewSaved) {
-      AsyncResult<bool> writing = WriteFileAsync(path, std::move(png));
-      previewSaved = co_await writing;  // a failed write has logged why
-    }
+    AsyncResult<bool> storing = StorePreview(index, std::move(picture));
+    previewSaved = co_await storing;
     SaveHealth::Report(previewSaved);
+    if (!previewSaved) OwePreview(index);
   }
   // The record goes to the store once the preview is on the disk, so every stored entry has
   // its picture whenever the game is killed.
@@ -182,7 +181,78 @@ Routine AlbumManager::WritePreview(int index, Image picture) {
   SaveHealth::ReportFailedSave();
 }
 
+AsyncResult<bool> AlbumManager::StorePreview(int index, Image picture) {
+  std::filesystem::path path = ConvertShortPathToFullPath(PreviewFileName(index));
+  std::string whyNot;
+  const bool folderThere = EnsureFolder(path.parent_path(), &whyNot);
+  if (!folderThere) Log::Error("AlbumManager: cannot create the data folder " + path.parent_path().string() + ": " + whyNot);
+  return RunAsync([index, folderThere, path = std::move(path), picture = std::move(picture)] {
+    if (!folderThere) return false;
+    const std::vector<std::uint8_t> png = EncodePng(picture);
+    if (png.empty()) {
+      Log::Error("AlbumManager: cannot encode the picture of entry " + std::to_string(index));
+      return false;
+    }
+    return WriteFileAtomic(path, png);  // a failed write has logged why
+  });
+}
+
+Routine AlbumManager::FindMissingPreviews() {
+  const int entries = countItemAlbum;  // entries saved from now on get their preview from their save
+  AsyncResult<std::set<int>> listing = RunAsync([folder = DataFolder()] { return PreviewFilesIn(folder); });
+  const std::set<int> onDisk = std::move(co_await listing);
+  for (int index = 0; index < entries; ++index) {
+    if (!onDisk.contains(index)) OwePreview(index);
+  }
+}
+
+void AlbumManager::OwePreview(int index) {
+  if (index < 0 || index >= countItemAlbum || dataAlbum.dataItemsAlbum[static_cast<std::size_t>(index)].dataItems.empty()) {
+    return;
+  }
+  previewsOwed.insert(index);
+}
+
+void AlbumManager::OnFrame() {
+  // One at a time, none while a save's preview is on its way, and none while writes fail.
+  if (previewsOwed.empty() || !previewsBeingWritten.empty() || !drawPreview || SaveHealth::Failing()) return;
+  const int index = *previewsOwed.rbegin();  // the newest first: the album shows it first
+  previewsOwed.erase(index);
+  if (dataAlbum.dataItemsAlbum[static_cast<std::size_t>(index)].dataItems.empty()) return;  // deleted since
+  StartRoutine(RedrawPreview(index));
+}
+
+Routine AlbumManager::RedrawPreview(int index) {
+  const WritingPreview writing(*this, index);
+  Image picture;
+  Routine drawing = drawPreview(dataAlbum.dataItemsAlbum[static_cast<std::size_t>(index)], picture);
+  co_await std::move(drawing);
+  if (picture.Empty()) {
+    Log::Error("AlbumManager: the preview of entry " + std::to_string(index) + " cannot be drawn; its views keep their default");
+    co_return;
+  }
+  AsyncResult<bool> storing = StorePreview(index, std::move(picture));
+  const bool saved = co_await storing;
+  SaveHealth::Report(saved);
+  if (!saved) {
+    OwePreview(index);  // drawn again once writes reach the disk
+    co_return;
+  }
+  Log::Info("AlbumManager: drew the missing preview of entry " + std::to_string(index) + " again from its outfit");
+  ReloadViews(index);
+}
+
+void AlbumManager::ReloadViews(int index) {
+  for (const PicturePreview* view : GetTree().FindComponents<PicturePreview>(true)) {
+    if (view->wantedIndex == index) StartRoutine(LoadSprite(view->GetNode().Id(), index));
+  }
+}
+
 void AlbumManager::OnShow() {
+  if (!previewsLookedFor) {
+    previewsLookedFor = true;
+    StartRoutine(FindMissingPreviews());
+  }
   for (const PendingLoad& load : std::exchange(loadsBeforeShown, {})) StartRoutine(LoadSprite(load.image, load.index));
 }
 
@@ -203,13 +273,17 @@ Routine AlbumManager::LoadSprite(NodeId _image, int _index) {
   const std::string name = PreviewFileName(_index);
   AdoptEarlierPreview(ConvertShortPathToFullPath(name));
   std::optional<PendingRead> read = LoadFileOnDiskAsync(name);
-  if (!read) co_return;  // no preview: the view keeps its picture
+  if (!read) {
+    OwePreview(_index);  // meanwhile the view keeps its picture
+    co_return;
+  }
   std::optional<std::vector<std::uint8_t>> bytes = std::move(co_await *read);
   if (!bytes) co_return;  // the read has logged why
   AsyncResult<std::optional<Image>> decoding = RunAsync([bytes = std::move(*bytes)] { return DecodePng(bytes); });
   std::optional<Image> picture = std::move(co_await decoding);
   if (!picture) {
-    Log::Error("AlbumManager: the preview " + name + " is not a readable picture");
+    Log::Error("AlbumManager: the preview " + name + " is not a readable picture; it is drawn again");
+    OwePreview(_index);
     co_return;
   }
   Node* node = GetTree().Resolve(_image);

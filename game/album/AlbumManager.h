@@ -7,8 +7,16 @@
 // Preview files are encoded, written and read on the background worker; the routines that do it
 // belong to the manager, so they finish even when the screen that asked is hidden, and the
 // frames keep running meanwhile. Every change rewrites the whole record and flushes it.
+//
+// A live entry whose preview is missing (a write that failed or was killed, an album damaged by
+// an earlier build) or unreadable gets it drawn again from its outfit by `drawPreview`: those
+// found at start, those a view finds unreadable, and those whose write fails in this run. One
+// is drawn at a time, newest first, spread over frames, and only while writes reach the disk
+// (SaveHealth), so a failed one is retried once a flush or a save works again. The views that
+// show the entry load the new picture once it is written.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -41,6 +49,10 @@ class AlbumManager : public SingletonDontDestroy<AlbumManager> {
   // The number of entries, deleted ones included: always the length of the entry list, and so
   // the index the next saved entry gets.
   int countItemAlbum = 0;
+  // Draws an entry's preview from its outfit into the picture, as the save screen photographs
+  // an avatar, over as many frames as it takes (the screen tree sets it: PreviewBooth); the
+  // picture stays empty when it cannot. None: missing previews wait for it.
+  std::function<Routine(const DataItemAlbum& entry, Image& picture)> drawPreview;
 
   // Appends a new entry ("New Avatar", a copy of `_data`, new, turned `rotate` degrees) and
   // announces it on RxManager::SaveAvatar; from the end of the frame the picture is encoded
@@ -73,12 +85,26 @@ class AlbumManager : public SingletonDontDestroy<AlbumManager> {
   static std::filesystem::path ConvertShortPathToFullPath(const std::string& shortPath);
   // The read of that file started on the background worker, or none when there is no such file.
   static std::optional<PendingRead> LoadFileOnDiskAsync(const std::string& shortPath);
+  // Removes what a save or a gallery export killed half-way left (their temporary files in the
+  // data folder and in the gallery album, named as the file layer names them, whose writer is
+  // gone, and an export's empty claim of its name); finished pictures are never touched. Runs
+  // when the album starts.
+  static void RemoveUnfinishedFiles();
 
  protected:
   void OnCreate() override;
   void OnShow() override;
+  void OnFrame() override;
 
  private:
+  // Marks the preview of entry `index` for the duration of its write: readers wait for it.
+  struct WritingPreview {
+    WritingPreview(AlbumManager& album, int index);
+    ~WritingPreview();
+    AlbumManager& album;
+    int index;
+  };
+
   void LoadData();
   // Keeps unreadable stored text under a backup key and starts an empty album past the preview
   // files already on disk, so new entries do not overwrite the pictures of the lost ones.
@@ -87,8 +113,20 @@ class AlbumManager : public SingletonDontDestroy<AlbumManager> {
   // index, an earlier build's ".png" too), so the next entry's preview is a new file.
   void StartPastPreviewFiles();
   Routine WritePreview(int index, Image picture);
+  // Encodes `picture` and writes it as the preview of entry `index`, on the worker; true once it
+  // is on the disk (failures are logged).
+  static AsyncResult<bool> StorePreview(int index, Image picture);
+  // Looks on the worker for the live entries without a preview file (once, at start).
+  Routine FindMissingPreviews();
+  // Owes entry `index` its preview, unless it is deleted (or not an entry).
+  void OwePreview(int index);
+  Routine RedrawPreview(int index);
+  // Every view that asked for entry `index` loads its preview again.
+  void ReloadViews(int index);
 
   std::set<int> previewsBeingWritten;  // entries whose preview file is being encoded or written
+  std::set<int> previewsOwed;          // live entries whose preview is to be drawn again
+  bool previewsLookedFor = false;      // FindMissingPreviews has been started
   struct PendingLoad {
     NodeId image;
     int index;

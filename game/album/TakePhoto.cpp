@@ -78,7 +78,7 @@ Routine TakePhoto::TakeScreenShot(std::function<void()> _callBack, bool saveToPh
   if (_callBack) _callBack();
 }
 
-std::optional<IntRect> TakePhoto::FrameRegion() const {
+std::optional<IntRect> TakePhoto::FrameRegion(bool logCrop) const {
   if (!image) {
     Log::Error("TakePhoto: there is no photo frame to capture");
     return std::nullopt;
@@ -94,7 +94,7 @@ std::optional<IntRect> TakePhoto::FrameRegion() const {
   const PhotoCrop crop = CropForFrame(rect->Size(), canvas->CanvasSize(), tw, th, viewportY);
   for (const auto& [name, value] :
        {std::pair{"x0", crop.x0}, {"d", crop.d}, {"y0", crop.y0}, {"m", crop.m}, {"tw", tw}, {"th", th}}) {
-    Log::Info(std::string(name) + ": " + std::to_string(value));
+    if (logCrop) Log::Info(std::string(name) + ": " + std::to_string(value));
   }
   return CaptureRegion(crop, th);
 }

@@ -60,15 +60,15 @@ class TakePhoto : public Component {
   // exports its picture with this too: start it on the popup.
   static Routine SaveToGallery(Image picture);
 
+  // The part of the screen the frame covers; a capture logs x0, d, y0, m, tw and th one line
+  // each (`logCrop`). None, with an error line, when the frame is not laid out on a canvas.
+  std::optional<IntRect> FrameRegion(bool logCrop = true) const;
+
  protected:
   void OnCreate() override;
   void OnHide() override;
 
  private:
-  // The part of the screen the frame covers; logs x0, d, y0, m, tw and th one line each. None,
-  // with an error line, when the frame is not laid out on a canvas.
-  std::optional<IntRect> FrameRegion() const;
-
   TextureId authoredTexture = kWhiteTexture;  // what `image` showed before any capture
 };
 

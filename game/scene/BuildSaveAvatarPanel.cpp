@@ -1,10 +1,13 @@
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 #include "game/album/TakePhoto.h"
 #include "game/avatar/AvatarArt.h"
 #include "game/avatar/CharacterSaveAvatar.h"
+#include "game/core/DetectDeviceIpad.h"
+#include "game/editor/PreviewBooth.h"
 #include "game/editor/SaveAvatarPanel.h"
 #include "game/scene/EditorBuilders.h"
 #include "game/scene/Palette.h"
@@ -64,6 +67,22 @@ SaveAvatarPanel& BuildSaveAvatarPanel(Node& parent) {
                                       {.sprite = SlicedSprite("ui/button_pink", {64, 40, 64, 48}), .labelKey = "Save", .labelOutline = palette::kPinkDeep, .labelSize = 60});
   node.SetActive(false);
   return panel;
+}
+
+void BuildPreviewBooth(Node& parent, const Canvas& screen) {
+  PreviewBooth& booth = parent.CreateChild("PreviewBooth").AddComponent<PreviewBooth>();
+  booth.screen = &screen;
+  booth.build = [](PreviewBooth& built) {
+    built.booth = std::make_unique<Tree>();
+    Tree::BuildScope building(*built.booth);
+    Node& root = built.booth->CreateNode("Canvas");
+    root.AddComponent<RectTransform>();
+    built.canvas = &root.AddComponent<Canvas>();
+    built.canvas->screenSize = built.screen->screenSize;
+    root.AddComponent<DetectDeviceIpad>().scaler = built.canvas;  // a tablet's photo is framed as its save screen's
+    built.saveAvatarPanel = &BuildSaveAvatarPanel(root);
+    built.saveAvatarPanel->GetNode().SetActive(true);
+  };
 }
 
 }  // namespace glimmora

@@ -21,6 +21,7 @@ class GridLayout;
 class PopUpBuyItem;
 class RecyclingGrid;
 class SaveAvatarPanel;
+class Canvas;
 class YesNoPopUp;
 
 // Gives `character` its skeleton view, drawn at `scale` canvas units per artboard pixel, and the
@@ -114,5 +115,8 @@ void TakeEditorBody(Panel& panel, const EditorBody& body) {
 PopUpBuyItem& BuildPopUpBuyItem(Node& parent);
 YesNoPopUp& BuildYesNoPopUp(Node& parent, std::string questionKey);
 SaveAvatarPanel& BuildSaveAvatarPanel(Node& parent);
+// The booth where album previews are drawn again (PreviewBooth), on a node under `parent`; its
+// save screen follows the size of `screen`.
+void BuildPreviewBooth(Node& parent, const Canvas& screen);
 
 }  // namespace glimmora

@@ -24,6 +24,7 @@
 #include "game/effects/ClickPanel.h"
 #include "game/home/SaveFailureNotice.h"
 #include "game/scene/BuildHouseVideoPanel.h"
+#include "game/scene/EditorBuilders.h"
 #include "game/scene/EditorPrefabs.h"
 #include "game/scene/GemPrefab.h"
 #include "game/scene/Palette.h"
@@ -51,7 +52,7 @@
 namespace glimmora {
 namespace {
 
-void BuildCanvas(Tree& tree, Vec2 screenPixels) {
+Canvas& BuildCanvas(Tree& tree, Vec2 screenPixels) {
   Node& node = tree.CreateNode("Canvas");
   node.AddComponent<RectTransform>();
   Canvas& canvas = node.AddComponent<Canvas>();
@@ -74,6 +75,7 @@ void BuildCanvas(Tree& tree, Vec2 screenPixels) {
   BuildTransitionPanel(node);
   BuildHouseVideoPanel(node);
   BuildNoInternetPanel(node);
+  return canvas;
 }
 
 // The cloud services' handles under their manager, in the order they get the dependency check.
@@ -136,7 +138,7 @@ void BuildScreenTree(Tree& tree, Vec2 screenPixels) {
     // Asks for the notification permission and consent, then starts the rewarded videos.
     managers.CreateChild("ConsentManager").AddComponent<ConsentManager>();
     BuildSdkServices(managers);
-    BuildCanvas(tree, screenPixels);
+    BuildPreviewBooth(managers, BuildCanvas(tree, screenPixels));
   }
 }
 

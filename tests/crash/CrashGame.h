@@ -1,7 +1,7 @@
 #pragma once
 // The whole game, headless, as the crash harness drives it: the screen tree with its managers,
-// loaded to the home screen, on an in-memory store (the harness process never keeps the
-// database open, so its forked children each open it afresh), with the data folder and the
+// loaded to the home screen, on an in-memory store unless given one (the harness process never
+// keeps the database open, so its forked children each open it afresh), with the data folder and the
 // gallery in the harness's work folder. The game's log lines are dropped, error lines counted.
 #include <atomic>
 #include <filesystem>
@@ -22,7 +22,11 @@
 namespace glimmora::crash {
 
 struct CrashGame {
-  explicit CrashGame(const std::filesystem::path& work) {
+  // `store`: the game's store (in memory unless given); `loadingSeconds`: how long the loading
+  // screen runs before the game is handed over.
+  explicit CrashGame(const std::filesystem::path& work, std::unique_ptr<PrefsStore> store = PrefsStore::InMemory(),
+                     double loadingSeconds = 3)
+      : prefs(std::move(store)) {
     SetDataFolder(work);
     SetPicturesFolderOverride(work / "Pictures");
     previousSink = Log::SetSink([this](LogLevel level, std::string_view) {
@@ -31,7 +35,7 @@ struct CrashGame {
     SingletonRegistry::ForgetAll();
     host.emplace(*tree, FrameParts{.ui = &ui}, EngineServiceSet{.prefs = prefs.get(), .assets = &assets, .tree = tree.get()});
     BuildScreenTree(*tree, ui.ScreenSize());
-    driver().Seconds(3);  // the loading screen runs to its end
+    driver().Seconds(loadingSeconds);
   }
   ~CrashGame() {
     WaitForBackgroundJobs();
@@ -48,7 +52,7 @@ struct CrashGame {
 
   std::atomic<int> errors{0};
   Log::Sink previousSink;
-  std::unique_ptr<PrefsStore> prefs = PrefsStore::InMemory();
+  std::unique_ptr<PrefsStore> prefs;
   AssetLoader assets{{GLIMMORA_CRASH_BAKED_DIR, GLIMMORA_CRASH_CONTENT_DIR}};
   std::unique_ptr<Tree> tree = std::make_unique<Tree>();
   UiSystem ui{*tree, {540, 960}};

@@ -4,12 +4,14 @@
 // takes the whole road without reaching step N. After each stop it checks what the next start
 // would find: the store opens and passes integrity_check; it holds what the last flush that
 // returned left, or what the flush under way would have; the album parses and every entry has
-// its preview; no temporary file outlives the start; and the road's own rule (no piece paid
+// its preview, or the next start draws it again; no temporary file outlives the start; and the road's own rule (no piece paid
 // for twice or without being had, no gallery picture damaged). Then the harness takes the road
 // itself, unstopped, to reach the next start.
 //
-//   crash_harness [--starts K] [--road NAME]...
-// Prints the stop points per road and in total; exits 1 when a check failed.
+//   crash_harness [--starts K] [--road NAME]... [--lose-a-preview]
+// Prints the stop points per road and in total; exits 1 when a check failed. --lose-a-preview
+// starts each road from an album that lost a preview (CrashRoads.h: LoseAPreview), so every
+// stop also needs the next start to draw it again: a start is run on what each stop left.
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,6 +21,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/io/DiskFaults.h"
 #include "engine/io/Files.h"
@@ -26,7 +29,6 @@
 #include "engine/io/SqlitePrefsBackend.h"
 #include "game/album/AlbumManager.h"
 #include "game/album/DataAlbum.h"
-#include "game/album/TakePhoto.h"
 #include "tests/crash/CommitRecorder.h"
 #include "tests/crash/CrashRoads.h"
 
@@ -146,11 +148,35 @@ bool HasTemporaryFile(const fs::path& folder) {
   return false;
 }
 
+// The entries of `entries` whose preview file in `work` is missing or not a readable picture.
+std::vector<int> WithoutReadablePreview(const fs::path& work, const std::vector<int>& entries) {
+  std::vector<int> without;
+  for (const int index : entries) {
+    const std::optional<std::vector<std::uint8_t>> png = ReadFile(work / AlbumManager::PreviewFileName(index));
+    if (!png || !DecodePng(*png)) without.push_back(index);
+  }
+  return without;
+}
+
+// Whether the next start draws the missing previews of `entries` again: the game started in a
+// child on what the stop left (its store and files) and run until its work is done.
+bool NextStartDrawsPreviews(const fs::path& work, const std::vector<int>& entries) {
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  if (child == 0) {
+    CrashGame next(work, PrefsStore::OpenInFolder(work), 0);
+    next.driver().Settle();
+    _exit(WithoutReadablePreview(work, entries).empty() ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 // What the next start would find after a stop; the first problem, or "".
 std::string CheckStop(const CrashRoad& road, const PrefsMap& before, const fs::path& work, const fs::path& notes) {
-  // The next start removes what the stopped save left half-done.
-  RemoveStaleTemporaryFiles(work);
-  RemoveStaleTemporaryFiles(work / "Pictures" / TakePhoto::kGalleryAlbum);
+  // The next start removes what the stopped save left half-done, as the game does.
+  AlbumManager::RemoveUnfinishedFiles();
   if (HasTemporaryFile(work)) return "a temporary file outlived the start";
 
   const fs::path file = work / kStoreName;
@@ -169,9 +195,10 @@ std::string CheckStop(const CrashRoad& road, const PrefsMap& before, const fs::p
   const std::optional<std::vector<int>> live = LiveEntries(after), liveBefore = LiveEntries(before);
   if (!live) return "the album does not parse";
   if (live->size() > liveBefore.value_or(std::vector<int>{}).size() + 1) return "the album gained two entries";
-  for (const int index : *live) {
-    const std::optional<std::vector<std::uint8_t>> png = ReadFile(work / AlbumManager::PreviewFileName(index));
-    if (!png || !DecodePng(*png)) return "album entry " + std::to_string(index) + " has no readable preview";
+  const std::vector<int> withoutPreview = WithoutReadablePreview(work, *live);
+  if (!withoutPreview.empty() && !NextStartDrawsPreviews(work, withoutPreview)) {
+    return "album entry " + std::to_string(withoutPreview.front()) +
+           " has no readable preview, and the next start does not draw it again";
   }
   return road.check(StopState{.before = before, .after = after, .work = work});
 }
@@ -181,7 +208,7 @@ struct RoadCount {
   long failures = 0;
 };
 
-RoadCount RunRoad(const CrashRoad& road, int starts, const fs::path& base) {
+RoadCount RunRoad(const CrashRoad& road, int starts, bool losePreview, const fs::path& base) {
   const fs::path work = base / "work", snapshot = base / "snapshot", notes = base / "notes";
   fs::remove_all(base);
   fs::create_directories(work);
@@ -190,6 +217,7 @@ RoadCount RunRoad(const CrashRoad& road, int starts, const fs::path& base) {
   CrashGame game(work);
   road.prepare(game);
   game.driver().Settle();
+  if (losePreview) LoseAPreview(game);
   for (int start = 0; start < starts; ++start) {
     const PrefsMap before = ValuesOf(*game.prefs);
     TakeSnapshot(before, work, snapshot);
@@ -232,6 +260,7 @@ RoadCount RunRoad(const CrashRoad& road, int starts, const fs::path& base) {
 int main(int argc, char** argv) {
   using namespace glimmora::crash;
   int starts = 3;
+  bool losePreview = false;
   std::set<std::string> only;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -239,8 +268,10 @@ int main(int argc, char** argv) {
       starts = std::atoi(argv[++i]);
     } else if (arg == "--road" && i + 1 < argc) {
       only.insert(argv[++i]);
+    } else if (arg == "--lose-a-preview") {
+      losePreview = true;
     } else {
-      std::fprintf(stderr, "usage: crash_harness [--starts K] [--road NAME]...\n");
+      std::fprintf(stderr, "usage: crash_harness [--starts K] [--road NAME]... [--lose-a-preview]\n");
       return 2;
     }
   }
@@ -253,7 +284,7 @@ int main(int argc, char** argv) {
   long stops = 0, failures = 0;
   for (const CrashRoad& road : CrashRoads()) {
     if (!only.empty() && !only.contains(road.name)) continue;
-    const RoadCount count = RunRoad(road, starts, base);
+    const RoadCount count = RunRoad(road, starts, losePreview, base);
     std::printf("%-16s %7ld stop points over %d starts, %ld failed\n", road.name.c_str(), count.stops, starts,
                 count.failures);
     std::fflush(stdout);

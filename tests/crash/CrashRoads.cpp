@@ -222,6 +222,14 @@ std::vector<CrashRoad> MakeRoads() {
 
 }  // namespace
 
+void LoseAPreview(CrashGame& game) {
+  AlbumManager& album = *AlbumManager::Instance();
+  const int index = album.countItemAlbum;
+  album.SaveNewItemAlbum(SomeOutfit(), NoisePicture(), 0);
+  game.driver().Settle();
+  RemoveFile(AlbumManager::ConvertShortPathToFullPath(AlbumManager::PreviewFileName(index)));
+}
+
 const std::vector<CrashRoad>& CrashRoads() {
   static const std::vector<CrashRoad> roads = MakeRoads();
   return roads;

@@ -32,4 +32,8 @@ struct CrashRoad {
 
 const std::vector<CrashRoad>& CrashRoads();
 
+// An album an earlier build damaged: one more entry, whose preview file is gone. Every start
+// from there has an entry the next start must draw again.
+void LoseAPreview(CrashGame& game);
+
 }  // namespace glimmora::crash

@@ -156,6 +156,56 @@ TEST(PrefsFailureTest, AStoreInAReadOnlyFolderIsRead) {
   EXPECT_EQ(PrefsStore::OpenInFolder(dir.Path())->GetInt("gems"), 1400);
 }
 
+// A store whose header forbids writing (its write version, byte 18, above 2; found by fuzzing)
+// opens only to read, whatever the disk allows, so each session would keep its changes in memory
+// for ever. Its values go into a fresh store and the file is kept aside, as an unreadable one
+// is; the progress shows and saves again. While no fresh store can be written (a full disk),
+// the file stays where it was, its values are read, and the first flush once the disk takes
+// writes again moves them and the changes made meanwhile.
+TEST(PrefsFailureTest, AStoreWhoseHeaderForbidsWritingMovesItsValuesIntoAFreshStore) {
+  for (const bool diskFull : {false, true}) {
+    SCOPED_TRACE(diskFull ? "disk full at start" : "disk fine");
+    testkit::TempDir dir;
+    const fs::path file = dir / "prefs.db";
+    {
+      auto store = PrefsStore::OpenInFolder(dir.Path());
+      store->SetInt("gems", 1500);
+      store->SetString("name", "Mai");
+      store->SetFloat("volume", 0.5f);
+      ASSERT_TRUE(store->Flush());
+    }
+    {
+      std::fstream header(file, std::ios::in | std::ios::out | std::ios::binary);
+      header.seekp(18);
+      header.put(static_cast<char>(3));
+    }
+    SaveHealth::Reset();
+    LogCapture log;
+    std::unique_ptr<PrefsStore> store;
+    {
+      ScopedDiskFaults full([diskFull](DiskStep) { return !diskFull; });
+      store = PrefsStore::OpenInFolder(dir.Path());
+    }
+    EXPECT_EQ(store->GetInt("gems"), 1500);
+    EXPECT_EQ(store->GetString("name"), "Mai");
+    EXPECT_EQ(store->GetFloat("volume"), 0.5f);
+    EXPECT_EQ(FilesStartingWith(dir.Path(), "prefs.db.corrupt-").empty(), diskFull);
+    EXPECT_EQ(SaveHealth::TakeNotices().cannotSave, diskFull);
+    store->SetInt("gems", 1400);
+    EXPECT_TRUE(store->Flush());
+    EXPECT_FALSE(SaveHealth::Failing());
+    EXPECT_TRUE(log.Contains("was marked read-only by its header"));
+
+    auto reopened = PrefsStore::OpenInFolder(dir.Path());
+    EXPECT_EQ(reopened->GetInt("gems"), 1400);
+    EXPECT_EQ(reopened->GetString("name"), "Mai");
+    const std::vector<std::string> aside = FilesStartingWith(dir.Path(), "prefs.db.corrupt-");
+    ASSERT_FALSE(aside.empty());
+    EXPECT_EQ(testkit::QuerySqlite(dir / aside[0], "SELECT value FROM prefs WHERE key = 'gems'"), "1500");
+    EXPECT_EQ(testkit::QuerySqlite(file, "PRAGMA integrity_check"), "ok");
+  }
+}
+
 // A disk that refuses every write (full, or read-only under a user that may write anywhere):
 // the stored progress opens, flushes fail and keep their changes, the player is owed one notice,
 // and once the disk takes writes again the next flush saves everything.

@@ -13,6 +13,8 @@
 #include "engine/io/Json.h"
 #include "engine/io/PrefsStore.h"
 #include "engine/io/SaveHealth.h"
+#include "engine/platform/PhotoGallery.h"
+#include "engine/platform/PicturesFolder.h"
 #include "engine/ui/UiImage.h"
 #include "game/album/AlbumManager.h"
 #include "game/album/PicturePreview.h"
@@ -24,9 +26,9 @@ namespace {
 
 using albumtest::SolidImage;
 
-const Outfit kOutfitA{{TypeItem::skin, 2, -1}, {TypeItem::hair, 4, 2}};
-const Outfit kOutfitB{{TypeItem::skin, 1, -1}, {TypeItem::hair, 7, 0}};
-const Outfit kOutfitC{{TypeItem::skin, 3, -1}, {TypeItem::wings, 1, 1}};
+using albumtest::kOutfitA;
+using albumtest::kOutfitB;
+using albumtest::kOutfitC;
 
 class AlbumStore : public albumtest::AlbumTest {
  protected:
@@ -329,6 +331,70 @@ TEST_F(AlbumStore, TemporaryFilesOfAKilledSaveAreRemovedAtTheNextStart) {
   EXPECT_FALSE(FileExists(data / stale));
   EXPECT_TRUE(FileExists(data / ours));
   EXPECT_TRUE(FileExists(data / "notes.tmp.x"));
+}
+
+// A gallery export killed at each of its disk steps in turn: the next start removes what it left
+// half-done, and every finished picture (an earlier export's, a completed one) stays as it was.
+TEST_F(AlbumStore, WhatAKilledGalleryExportLeavesIsRemovedAtTheNextStartAndFinishedPicturesStay) {
+  testkit::TempDir pictures;
+  SetPicturesFolderOverride(pictures.Path());
+  const std::filesystem::path gallery = pictures / "Glimmora";
+  ASSERT_TRUE(SaveImageToGallery(SolidImage(3, 3, 1, 2, 3), "Glimmora", "Glimmora_0.png").success);
+  const auto earlier = ReadFile(gallery / "Glimmora_0.png");
+  for (long stopAt = 1;; ++stopAt) {
+    SCOPED_TRACE("stopped at disk step " + std::to_string(stopAt));
+    const pid_t child = fork();
+    if (child == 0) {
+      long steps = 0;
+      DiskFaults::Install([&steps, stopAt](DiskStep) {
+        if (++steps == stopAt) _exit(1);
+        return true;
+      });
+      SaveImageToGallery(SolidImage(3, 3, 9, 9, 9), "Glimmora", "Glimmora_1.png");
+      _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    Restart();
+    Album();  // the album manager starts
+    for (const auto& file : std::filesystem::directory_iterator(gallery)) {
+      const std::string name = file.path().filename().string();
+      ASSERT_FALSE(name.starts_with(".")) << name << " outlived the start";
+      const auto bytes = ReadFile(file.path());
+      EXPECT_TRUE(bytes && DecodePng(*bytes)) << name << " is not a whole picture";
+    }
+    EXPECT_EQ(ReadFile(gallery / "Glimmora_0.png"), earlier);
+    if (WEXITSTATUS(status) == 0) break;  // the export finished without reaching the step
+    EXPECT_FALSE(FileExists(gallery / "Glimmora_1.png"));
+  }
+  EXPECT_TRUE(FileExists(gallery / "Glimmora_1.png"));
+  SetPicturesFolderOverride({});
+}
+
+// Killed between claiming its name (an empty file) and putting its picture there, an export
+// leaves the claim beside its partial picture: both go at the next start. An empty file with no
+// unfinished save of its name is not the game's to remove.
+TEST_F(AlbumStore, TheEmptyNameAKilledExportClaimedGoesWithItsPartialPicture) {
+  testkit::TempDir pictures;
+  SetPicturesFolderOverride(pictures.Path());
+  const std::filesystem::path gallery = pictures / "Glimmora";
+  std::filesystem::create_directories(gallery);
+  const pid_t gone = fork();
+  if (gone == 0) _exit(0);
+  waitpid(gone, nullptr, 0);
+  const std::string partial = ".Glimmora_4.png.tmp." + std::to_string(gone) + ".0";
+  ASSERT_TRUE(WriteFileAtomic(gallery / partial, EncodePng(SolidImage(2, 2, 5, 5, 5))));
+  for (const char* empty : {"Glimmora_4 (1).png", "Glimmora_5.png", "Glimmora_40.png"}) std::ofstream(gallery / empty);
+  ASSERT_TRUE(WriteFileAtomic(gallery / "Glimmora_4.png", EncodePng(SolidImage(2, 2, 1, 1, 1))));
+  const auto finished = ReadFile(gallery / "Glimmora_4.png");
+  Restart();
+  Album();  // the album manager starts
+  EXPECT_FALSE(FileExists(gallery / partial));
+  EXPECT_FALSE(FileExists(gallery / "Glimmora_4 (1).png"));
+  EXPECT_TRUE(FileExists(gallery / "Glimmora_5.png"));
+  EXPECT_TRUE(FileExists(gallery / "Glimmora_40.png"));
+  EXPECT_EQ(ReadFile(gallery / "Glimmora_4.png"), finished);
+  SetPicturesFolderOverride({});
 }
 
 }  // namespace

@@ -33,6 +33,11 @@ class AlbumTest : public testkit::GameTest {
   testkit::TempDir data;
 };
 
+// Three small outfits, told apart by their skin piece.
+inline const Outfit kOutfitA{{TypeItem::skin, 2, -1}, {TypeItem::hair, 4, 2}};
+inline const Outfit kOutfitB{{TypeItem::skin, 1, -1}, {TypeItem::hair, 7, 0}};
+inline const Outfit kOutfitC{{TypeItem::skin, 3, -1}, {TypeItem::wings, 1, 1}};
+
 // A picture of one colour (premultiplied RGBA).
 inline Image SolidImage(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
   Image image(width, height);
