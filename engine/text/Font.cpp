@@ -14,6 +14,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "engine/assets/AssetPackages.h"
 #include "engine/core/Log.h"
 
 namespace glimmora {
@@ -41,8 +42,11 @@ Font::~Font() {
 }
 
 bool Font::Available() {
+  if (waiting && AssetPackages::Main().Arrivals() != triedAtArrivals) triedOpen = false;
   if (!triedOpen) {
     triedOpen = true;
+    waiting = false;
+    triedAtArrivals = AssetPackages::Main().Arrivals();
     opened = Open();
   }
   return opened;
@@ -94,6 +98,13 @@ bool Font::Open() {
       metrics.lineHeight = std::max(face->height / em, metrics.ascender + metrics.descender);
     }
     return true;
+  }
+  for (const std::filesystem::path& folder : folders) {
+    if (AssetPackages::Main().Pending(folder / info.file)) {
+      AssetPackages::Main().Request(folder / info.file);
+      waiting = true;
+      return false;
+    }
   }
   Log::Error("text: font '" + info.id + "' (" + info.file + ") not found in " + looked + "; using the next face");
   return false;

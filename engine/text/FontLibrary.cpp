@@ -48,8 +48,18 @@ int FontLibrary::PickFont(const FontChain& chain, std::string_view scriptTag, st
       Font& font = *fonts[index];
       if (font.Serves(scriptTag, language) == preferred && font.Available() && covers(font)) return index;
     }
+    // The script's own face is on its way: wait for it rather than try faces meant for others.
+    if (preferred && Awaits(chain, scriptTag)) return -1;
   }
   return -1;
+}
+
+bool FontLibrary::Awaits(const FontChain& chain, std::string_view scriptTag) {
+  return std::any_of(chain.faces.begin(), chain.faces.end(), [&](int index) {
+    const Font& font = *fonts[index];
+    const std::vector<std::string>& scripts = font.Info().scripts;
+    return font.Waiting() && std::find(scripts.begin(), scripts.end(), scriptTag) != scripts.end();
+  });
 }
 
 int FontLibrary::FirstAvailable(const FontChain& chain) {
