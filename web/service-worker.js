@@ -8,7 +8,11 @@
 const kCache = 'glimmora-@GLIMMORA_BUILD@';
 const kFiles = new Set([@GLIMMORA_FILES@]);
 
-self.addEventListener('install', () => self.skipWaiting());
+// The page and its script were fetched before the worker was there: kept at once.
+self.addEventListener('install', event => {
+  event.waitUntil(caches.open(kCache).then(cache => cache.addAll(['index.html', 'glimmora-page.js'])));
+  self.skipWaiting();
+});
 
 self.addEventListener('activate', event => {
   event.waitUntil(caches.keys()

@@ -25,8 +25,10 @@ const kTypes = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'applic
   '.data': 'application/octet-stream', '.scenario': 'text/plain', '.txt': 'text/plain'};
 
 // The page's files, and the scenarios by name beside it.
+const served = [];  // the names asked for, in order
 function serve(request, response) {
   const name = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname).replace(/^\/+/, '') || 'index.html';
+  served.push(name);
   const folder = name.endsWith('.scenario') ? scenarioFolder : webFolder;
   const file = path.resolve(folder, name);
   if (!file.startsWith(path.resolve(folder) + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
@@ -41,6 +43,8 @@ const problems = [];
 function watch(page, step) {
   page.on('console', message => {
     if (message.type() === 'error') problems.push(`${step}: console error: ${message.text()}`);
+    // A file read before its package arrived: web/first-package.txt misses it.
+    if (/before (its|their) package arrived/.test(message.text())) problems.push(`${step}: ${message.text()}`);
     console.log(`[${step}] ${message.text()}`);
   });
   page.on('pageerror', error => problems.push(`${step}: page error: ${error.message}`));
@@ -76,6 +80,37 @@ async function waitForFile(folder, pattern, timeoutMs) {
     await new Promise(resolve => setTimeout(resolve, 250));
   }
   return null;
+}
+
+const isCjkPackage = name => /^cjk-fonts-.*\.data$/.test(name);
+
+// A Japanese phone (its own browser storage, consent answered): the CJK fonts are fetched for
+// the Japanese texts, and the home screen then draws them, with no missing-glyph boxes (the
+// text engine logs each box as "shows as a box").
+async function checkJapanese(browser, base) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.evaluateOnNewDocument(() => {
+    Object.defineProperty(navigator, 'language', {get: () => 'ja-JP'});
+    Object.defineProperty(navigator, 'languages', {get: () => ['ja-JP']});
+  });
+  await page.setViewport({width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true});
+  watch(page, 'japanese');
+  const lines = [];
+  page.on('console', message => lines.push(message.text()));
+  const before = served.length;
+  await page.goto(`${base}/index.html?consent=yes&remote-config=none`);
+  await page.waitForFunction(() => packages.arrived.has('cjk-fonts'), {timeout: kScenarioTimeoutMs, polling: 250});
+  for (const end = Date.now() + kScenarioTimeoutMs; !lines.some(line => line.includes('Loading done !')) && Date.now() < end;) {
+    await new Promise(resolve => setTimeout(resolve, 250));
+  }
+  await new Promise(resolve => setTimeout(resolve, 2000));  // the home screen slides in
+  await page.screenshot({path: path.join(outFolder, 'game-japanese.png')});
+  if (!lines.some(line => line.includes('language Japanese'))) problems.push('japanese: the game did not start in Japanese');
+  if (!served.slice(before).some(isCjkPackage)) problems.push('japanese: the CJK fonts were not downloaded');
+  const boxes = lines.filter(line => line.includes('shows as a box'));
+  if (boxes.length) problems.push(`japanese: ${boxes.length} characters drew as boxes: ${boxes[0]}`);
+  await context.close();
 }
 
 async function main() {
@@ -147,6 +182,8 @@ async function main() {
     const turned = await game.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
     await game.screenshot({path: path.join(outFolder, 'game-turned.png')});
     if (turned[0] !== 844 * 3 || turned[1] !== 390 * 3) problems.push(`after turning, the canvas is ${turned.join('x')}`);
+    if (served.some(isCjkPackage)) problems.push('a Latin-script player downloaded the CJK fonts');
+    await checkJapanese(browser, base);
   } finally {
     if (browser) await browser.close();
     server.close();
