@@ -101,7 +101,7 @@ bool Font::Open() {
   }
   for (const std::filesystem::path& folder : folders) {
     if (AssetPackages::Main().Pending(folder / info.file)) {
-      AssetPackages::Main().Request(folder / info.file);
+      pendingFile = folder / info.file;
       waiting = true;
       return false;
     }
@@ -156,6 +156,10 @@ bool Font::RasterizeColour(std::uint32_t glyph, float sizePx, GlyphBitmap& out) 
     }
   }
   return true;
+}
+
+void Font::RequestFile() const {
+  if (waiting) AssetPackages::Main().Request(pendingFile);
 }
 
 bool Font::Serves(std::string_view scriptTag, std::string_view language) const {

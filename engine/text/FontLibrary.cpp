@@ -46,7 +46,10 @@ int FontLibrary::PickFont(const FontChain& chain, std::string_view scriptTag, st
   for (bool preferred : {true, false}) {
     for (int index : chain.faces) {
       Font& font = *fonts[index];
-      if (font.Serves(scriptTag, language) == preferred && font.Available() && covers(font)) return index;
+      if (font.Serves(scriptTag, language) != preferred) continue;
+      if (font.Available() && covers(font)) return index;
+      // Only a face meant for the text is fetched, not every face tried for an odd character.
+      if (preferred) font.RequestFile();
     }
     // The script's own face is on its way: wait for it rather than try faces meant for others.
     if (preferred && Awaits(chain, scriptTag)) return -1;

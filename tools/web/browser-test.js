@@ -6,7 +6,9 @@
 // 2. The page reloads and album_kept.scenario finds the avatar again (IndexedDB kept it).
 // 3. The game itself starts in a phone-sized window (390x844 at 3 device pixels a point), a
 //    finger on Create opens the editor, Done and the camera button download the picture (no
-//    share sheet here), and turning the phone resizes the canvas.
+//    share sheet here), and turning the phone resizes the canvas. None of it fetches the CJK fonts.
+// 4. A Japanese phone fetches the CJK fonts and its home screen draws them without boxes.
+// A file the game reads before its package arrived fails the test too.
 // The scenarios' screenshots and pictures of the page go to OUT_FOLDER.
 'use strict';
 const fs = require('fs');

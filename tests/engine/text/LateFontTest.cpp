@@ -42,6 +42,11 @@ class LateFont : public ::testing::Test {
 };
 
 TEST_F(LateFont, TextWaitsBlankForItsFaceAsksForItOnceAndDrawsWhenItArrives) {
+  {
+    LogCapture boxes;
+    engine.Layout("Hi \u2603", TextStyle{}, Vec2{});  // no face has the snowman
+    EXPECT_TRUE(fetched.empty()) << "a face is fetched for its own script only, not tried for any character";
+  }
   LogCapture log;
   const std::uint64_t version = engine.FontsVersion();
   for (int i = 0; i < 2; ++i) {
@@ -49,6 +54,7 @@ TEST_F(LateFont, TextWaitsBlankForItsFaceAsksForItOnceAndDrawsWhenItArrives) {
     EXPECT_EQ(waiting->quads.size(), 2u) << "the Latin letters draw, the Thai ones wait (no boxes)";
   }
   EXPECT_EQ(fetched, std::vector<std::string>{"late-fonts"});
+
   EXPECT_EQ(log.CountErrors(), 0) << (log.Errors().empty() ? "" : log.Errors().front());
 
   Arrive();
