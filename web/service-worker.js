@@ -1,8 +1,8 @@
 // The page's service worker (the build writes it from web/service-worker.js): keeps the files of
 // one build in a cache named after the hash of their content, so a returning player downloads
-// nothing again, and a new build (a new hash) replaces them. The page is asked of the network
-// first (the cached one serves when offline); every other file of the build comes from the
-// cache once it has been fetched. A package fetched only on demand is cached when it is.
+// nothing again. Each file of the build comes from the cache once it has been fetched (a package
+// fetched only on demand is cached when it is). The browser looks for a new worker on each
+// visit: a new build (a new hash) takes over and replaces the cache, and the next visit plays it.
 'use strict';
 
 const kCache = 'glimmora-@GLIMMORA_BUILD@';
@@ -35,8 +35,5 @@ self.addEventListener('fetch', event => {
   if (!kFiles.has(name)) return;
   // The page with its address's options is the same file.
   const key = new Request(new URL(name, location.href).href);
-  event.respondWith(caches.open(kCache).then(cache => {
-    if (name === 'index.html') return fromNetwork(key, cache).catch(() => cache.match(key));
-    return cache.match(key).then(hit => hit || fromNetwork(key, cache));
-  }));
+  event.respondWith(caches.open(kCache).then(cache => cache.match(key).then(hit => hit || fromNetwork(key, cache))));
 });

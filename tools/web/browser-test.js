@@ -7,7 +7,8 @@
 // 3. The game itself starts in a phone-sized window (390x844 at 3 device pixels a point), a
 //    finger on Create opens the editor, Done and the camera button download the picture (no
 //    share sheet here), and turning the phone resizes the canvas. None of it fetches the CJK fonts.
-// 4. A Japanese phone fetches the CJK fonts and its home screen draws them without boxes.
+// 4. The game opened again downloads nothing: the service worker keeps the build's files.
+// 5. A Japanese phone fetches the CJK fonts and its home screen draws them without boxes.
 // A file the game reads before its package arrived fails the test too.
 // The scenarios' screenshots and pictures of the page go to OUT_FOLDER.
 'use strict';
@@ -115,6 +116,19 @@ async function checkJapanese(browser, base) {
   await context.close();
 }
 
+// The same phone opens the game again: its service worker serves every file of the build from
+// its cache (the browser only asks whether the worker changed).
+async function checkReturningPlayer(page) {
+  const before = served.length;
+  const started = new Promise(resolve => page.on('console', message => {
+    if (message.text().includes('Glimmora started')) resolve();
+  }));
+  await page.goto(page.url());
+  await Promise.race([started, new Promise(resolve => setTimeout(resolve, kScenarioTimeoutMs))]);
+  const again = served.slice(before).filter(name => name !== 'service-worker.js');
+  if (again.length) problems.push(`a returning player downloaded ${again.join(', ')} again`);
+}
+
 async function main() {
   fs.mkdirSync(outFolder, {recursive: true});
   const server = http.createServer(serve);
@@ -185,6 +199,7 @@ async function main() {
     await game.screenshot({path: path.join(outFolder, 'game-turned.png')});
     if (turned[0] !== 844 * 3 || turned[1] !== 390 * 3) problems.push(`after turning, the canvas is ${turned.join('x')}`);
     if (served.some(isCjkPackage)) problems.push('a Latin-script player downloaded the CJK fonts');
+    await checkReturningPlayer(game);
     await checkJapanese(browser, base);
   } finally {
     if (browser) await browser.close();
