@@ -8,6 +8,7 @@
 #include "app/automation/ScenarioRunner.h"
 #include "app/automation/TreeDump.h"
 #include "engine/assets/AssetLoader.h"
+#include "engine/assets/PagePackages.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Async.h"
 #include "engine/core/Random.h"
@@ -115,6 +116,7 @@ bool GameApp::Start() {
   ApplyDeviceSettings();
   CrashReporter::Install(CrashReportFolder(), GLIMMORA_VERSION);  // first: a crash from here on is reported
   prefs = PrefsStore::OpenInFolder(DataFolder());
+  ConnectPagePackages();  // the browser's page may still be bringing some of the files
   assets = std::make_unique<AssetLoader>(AssetRoots());
 
   shell = std::make_unique<AppShell>(AppShellOptions{.headless = options.headless, .windowSize = options.size});

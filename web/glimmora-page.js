@@ -1,9 +1,9 @@
-// The page around the game (index.html loads it before the game's own script): starts the game
-// with its data folder kept in IndexedDB and keeps that copy current, unlocks the audio on the
-// first tap and pauses it while the page is hidden, and runs a scenario when the address names
-// one (?script=NAME, a file served beside the page). `?consent=ask|yes|no` and
-// `?remote-config=SOURCE` pass the game's options of those names. `window.glimmora` asks the
-// running game where it is (see its comment below).
+// The page around the game (index.html loads it; it loads the game's own script): downloads the
+// game's files, starts the game with its data folder kept in IndexedDB and keeps that copy
+// current, unlocks the audio on the first tap and pauses it while the page is hidden, and runs a
+// scenario when the address names one (?script=NAME, a file served beside the page).
+// `?consent=ask|yes|no` and `?remote-config=SOURCE` pass the game's options of those names.
+// `window.glimmora` asks the running game where it is (see its comment below).
 'use strict';
 
 const kDataFolder = '/data';
@@ -43,6 +43,109 @@ function persist() {
 // Resolves once every requested copy is done.
 function persisted() {
   return persisting || persistAgain ? new Promise(resolve => persistWaiters.push(resolve)) : Promise.resolve();
+}
+
+// The game's files come in packages (packages.json, made by tools/web/pack-assets.py): the
+// ones delivered at the start before the game starts, the background ones while its loading
+// screen runs, and the on-demand ones (the CJK fonts) when the game asks for one of their files.
+// A scenario starts once the background ones are in too, since it runs to its end at once.
+const packages = {listing: null, arrived: new Set(), fetches: new Map()};
+
+// The package's bytes; `progress(received)` follows the download.
+function download(entry, progress) {
+  return fetch(entry.file).then(response => {
+    if (!response.ok) throw new Error(entry.file + ': ' + response.status + ' ' + response.statusText);
+    const bytes = new Uint8Array(entry.size);
+    const reader = response.body.getReader();
+    let received = 0;
+    const next = () => reader.read().then(chunk => {
+      if (chunk.done) {
+        if (received !== entry.size) throw new Error(entry.file + ' arrived cut short');
+        return bytes;
+      }
+      if (received + chunk.value.length > entry.size) throw new Error(entry.file + ' is not the one this page lists');
+      bytes.set(chunk.value, received);
+      received += chunk.value.length;
+      progress(received);
+      return next();
+    });
+    return next();
+  });
+}
+
+// Puts the package's files into the page's file system; they share the downloaded bytes.
+function unpack(entry, bytes) {
+  for (const file of entry.files) {
+    const slash = file.path.lastIndexOf('/');
+    const folder = file.path.slice(0, slash) || '/';
+    FS.mkdirTree(folder);
+    FS.createDataFile(folder, file.path.slice(slash + 1), bytes.subarray(file.offset, file.offset + file.size), true, false, true);
+  }
+  packages.arrived.add(entry.name);
+}
+
+// Downloads the packages, each once: their bytes in order; `progress(share)` follows them.
+function downloadAll(entries, progress) {
+  const total = entries.reduce((sum, entry) => sum + entry.size, 0) || 1;
+  const received = new Map();
+  const report = () => progress(Array.from(received.values()).reduce((a, b) => a + b, 0) / total);
+  return Promise.all(entries.map(entry => {
+    if (!packages.fetches.has(entry.name)) {
+      packages.fetches.set(entry.name, download(entry, bytes => {
+        received.set(entry.name, bytes);
+        report();
+      }));
+    }
+    return packages.fetches.get(entry.name);
+  }));
+}
+
+// Downloads and unpacks the packages.
+function fetchPackages(entries, progress) {
+  return downloadAll(entries, progress).then(contents => contents.forEach((bytes, i) => {
+    if (!packages.arrived.has(entries[i].name)) unpack(entries[i], bytes);
+  }));
+}
+
+function packagesDelivered(delivery) {
+  return packages.listing.packages.filter(entry => entry.delivery === delivery);
+}
+
+// Tells the game a package's files are there.
+function announce(entry) {
+  Module.ccall('glimmora_package_arrived', null, ['string'], [entry.name]);
+}
+
+// What the game asks when it starts: the packages that have not arrived yet.
+function pendingPackages() {
+  return JSON.stringify({packages: packages.listing.packages.filter(entry =>
+    entry.delivery !== 'start' && !packages.arrived.has(entry.name))});
+}
+
+// The game asks for an on-demand package when it needs one of its files.
+function fetchOnDemand(name) {
+  const entry = packages.listing.packages.find(candidate => candidate.name === name);
+  if (!entry) {
+    console.error('Glimmora: the game asked for an unknown package ' + name);
+    return;
+  }
+  fetchPackages([entry], () => {})
+    .then(() => announce(entry))
+    .catch(error => console.error('Glimmora: could not download ' + name + ': ' + error.message));
+}
+
+// A service worker keeps this build's files (web/service-worker.js). On the first visit the page
+// waits a moment for it to take over, so that the files downloaded now are the ones it keeps.
+const kServiceWorkerWaitMs = 3000;
+function serviceWorkerReady() {
+  if (!('serviceWorker' in navigator) || !window.isSecureContext) return Promise.resolve();
+  return navigator.serviceWorker.register('service-worker.js').then(() => {
+    if (navigator.serviceWorker.controller) return undefined;
+    return new Promise(resolve => {
+      navigator.serviceWorker.addEventListener('controllerchange', resolve, {once: true});
+      setTimeout(resolve, kServiceWorkerWaitMs);
+    });
+  }).catch(error => console.warn('Glimmora: the files are not kept for the next visit: ' + error.message));
 }
 
 // The arguments a scenario's `restart` left for this load, taken once.
@@ -103,6 +206,18 @@ function loadScenario() {
     .catch(error => fail('cannot load the scenario ' + scenarioName + ': ' + error.message));
 }
 
+function start() {
+  const background = fetchPackages(packagesDelivered('background'),
+    share => Module.ccall('glimmora_package_progress', null, ['number'], [share]));
+  background.catch(error => fail('cannot download the game: ' + error.message));
+  if (scenarioName) {
+    background.then(startGame);
+  } else {
+    background.then(() => packagesDelivered('background').forEach(announce));
+    startGame();
+  }
+}
+
 function startArgs() {
   const args = ['--data-dir', kDataFolder];
   if (scenarioName) args.push('--headless', '--script', '/scenario/' + scenarioName, '--out', kOutFolder);
@@ -112,7 +227,7 @@ function startArgs() {
   return args;
 }
 
-function start() {
+function startGame() {
   statusLine.hidden = true;
   // A scenario started afresh writes into an empty output folder.
   if (scenarioName && !relaunchArgs) removeContents(kOutFolder);
@@ -150,6 +265,27 @@ document.addEventListener('visibilitychange', () => {
 });
 window.addEventListener('pagehide', persist);
 
+const started = serviceWorkerReady();
+const firstFiles = started
+  .then(() => fetch('packages.json'))
+  .then(response => {
+    if (!response.ok) throw new Error('packages.json: ' + response.status + ' ' + response.statusText);
+    return response.json();
+  })
+  .then(listing => {
+    packages.listing = listing;
+    // The first packages download beside the game's code, which unpacks them before it starts.
+    return downloadAll(packagesDelivered('start'), share => {
+      statusBar.style.width = Math.round(100 * share) + '%';
+    });
+  });
+started.then(() => {
+  const script = document.createElement('script');
+  script.src = 'index.js';
+  script.onerror = () => fail('cannot download the game (index.js)');
+  document.body.appendChild(script);
+});
+
 // The running game's answers (the game's PageProbe): `state()` is {frame, paused, screens},
 // `tapPoint(PATH)` where a finger would press the node a scenario PATH names, in CSS pixels, or
 // {error}; `check(LINE)` runs scenario checks (expect-...) and returns '' when they hold, else
@@ -178,9 +314,16 @@ window.glimmora = {
 var Module = {
   canvas: document.getElementById('canvas'),
   glimmoraPersist: persist,
+  glimmoraPendingPackages: pendingPackages,
+  glimmoraFetchPackage: fetchOnDemand,
   // The game's arguments (the program first) for starting it again.
   glimmoraRelaunch: args => { pendingRelaunch = args.slice(1); },
   preRun: [() => {
+    Module.addRunDependency('glimmora-first');
+    firstFiles
+      .then(() => fetchPackages(packagesDelivered('start'), () => {}))
+      .then(() => Module.removeRunDependency('glimmora-first'))
+      .catch(error => fail('cannot download the game: ' + error.message));
     FS.mkdirTree(kDataFolder);
     FS.mount(IDBFS, {}, kDataFolder);
     if (scenarioName) {
@@ -195,10 +338,5 @@ var Module = {
     if (scenarioName) loadScenario();
   }],
   postRun: [start],
-  // Emscripten reports the download as "Downloading data... (DONE/TOTAL)".
-  setStatus: text => {
-    const progress = /\(([\d.]+)\/([\d.]+)\)/.exec(text || '');
-    if (progress) statusBar.style.width = Math.round(100 * progress[1] / progress[2]) + '%';
-  },
 };
 window.addEventListener('error', event => fail('stopped: ' + event.message));

@@ -6,6 +6,8 @@
 #include <system_error>
 #include <thread>
 
+#include "engine/assets/AssetPackages.h"
+
 namespace glimmora {
 namespace {
 
@@ -74,12 +76,41 @@ std::optional<std::filesystem::path> AssetLoader::FindFirst(std::string_view pat
       if (FileExists(file)) return file;
     }
   }
+  if (std::optional<std::filesystem::path> pending = PendingFile(path, extensions)) {
+    Log::Error("asset " + pending->string() + " was read before its package arrived");
+  }
   return std::nullopt;
+}
+
+std::optional<std::filesystem::path> AssetLoader::PendingFile(std::string_view path,
+                                                              std::initializer_list<std::string_view> extensions) const {
+  if (!StaysInsideRoot(path)) return std::nullopt;
+  for (std::string_view extension : extensions) {
+    for (const std::filesystem::path& root : roots) {
+      std::filesystem::path file = root / (std::string(path) + std::string(extension));
+      if (AssetPackages::Main().Pending(file)) return file;
+    }
+  }
+  return std::nullopt;
+}
+
+std::function<void(std::function<void()>)> AssetLoader::ArrivalGate(
+    std::string_view path, std::initializer_list<std::string_view> extensions) const {
+  std::optional<std::filesystem::path> pending = PendingFile(path, extensions);
+  if (!pending) return [](std::function<void()> start) { start(); };
+  return [file = std::move(*pending)](std::function<void()> start) {
+    AssetPackages::Main().WhenArrived(file, std::move(start));
+  };
 }
 
 std::vector<AssetLoader::FoundFile> AssetLoader::FindAll(std::string_view folder,
                                                          std::initializer_list<std::string_view> extensions) const {
   if (Refuse(folder)) return {};
+  for (const std::filesystem::path& root : roots) {
+    if (AssetPackages::Main().PendingBelow(root / folder)) {
+      Log::Error("assets of " + (root / folder).string() + " were listed before their package arrived");
+    }
+  }
   std::map<std::string, std::filesystem::path> byName;  // std::string orders bytes as unsigned
   for (std::string_view extension : extensions) {
     for (const std::filesystem::path& root : roots) {
@@ -153,11 +184,13 @@ std::vector<std::pair<std::string, std::string>> AssetLoader::LoadAllTexts(std::
 }
 
 AsyncResult<std::optional<Image>> AssetLoader::LoadImageAsync(std::string_view path) const {
-  return RunAsync([loader = *this, path = std::string(path)] { return loader.LoadImage(path); });
+  return RunAsyncAfter(ArrivalGate(path, {".png"}),
+                       [loader = *this, path = std::string(path)] { return loader.LoadImage(path); });
 }
 
 AsyncResult<std::optional<std::string>> AssetLoader::LoadTextAsync(std::string_view path) const {
-  return RunAsync([loader = *this, path = std::string(path)] { return loader.LoadText(path); });
+  return RunAsyncAfter(ArrivalGate(path, {".txt", ".json"}),
+                       [loader = *this, path = std::string(path)] { return loader.LoadText(path); });
 }
 
 }  // namespace glimmora

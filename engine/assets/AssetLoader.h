@@ -9,7 +9,12 @@
 // that is there but cannot be read or decoded is none with one error line naming it.
 //
 // There is no cache: every call reads the file again.
+//
+// A file whose package has not arrived yet (the browser streams the assets, AssetPackages) is
+// waited for by the asynchronous loads; a synchronous load of one is none with an error line,
+// so code that runs before the packages are in must only read what comes first.
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -41,6 +46,9 @@ class AssetLoader {
   // The file `path + extension` in the first root that has it. None when no root has it, or
   // (with an error line) when the path is refused.
   std::optional<std::filesystem::path> Find(std::string_view path, std::string_view extension) const;
+
+  // Whether `path + extension` is on its way: its package has not arrived yet.
+  bool Pending(std::string_view path, std::string_view extension) const { return PendingFile(path, {extension}).has_value(); }
 
   // `path.json`, read as the record type T.
   template <class T>
@@ -80,7 +88,8 @@ class AssetLoader {
   // the caller polls IsDone() (or a routine awaits the result).
   template <class T>
   AsyncResult<std::optional<T>> LoadRecordAsync(std::string_view path) const {
-    return RunAsync([loader = *this, path = std::string(path)] { return loader.LoadRecord<T>(path); });
+    return RunAsyncAfter(ArrivalGate(path, {".json"}),
+                         [loader = *this, path = std::string(path)] { return loader.LoadRecord<T>(path); });
   }
   AsyncResult<std::optional<Image>> LoadImageAsync(std::string_view path) const;
   AsyncResult<std::optional<std::string>> LoadTextAsync(std::string_view path) const;
@@ -89,6 +98,14 @@ class AssetLoader {
   // Like Find, trying each extension in turn (each in every root) before the next.
   std::optional<std::filesystem::path> FindFirst(std::string_view path,
                                                  std::initializer_list<std::string_view> extensions) const;
+
+  // The first of the files `path` + extension could be (in the order FindFirst looks) that has
+  // not arrived yet; none when each is there or missing for good.
+  std::optional<std::filesystem::path> PendingFile(std::string_view path,
+                                                   std::initializer_list<std::string_view> extensions) const;
+  // What RunAsyncAfter waits on for an asset: that file's package, or nothing.
+  std::function<void(std::function<void()>)> ArrivalGate(std::string_view path,
+                                                         std::initializer_list<std::string_view> extensions) const;
 
   struct FoundFile {
     std::string name;  // file name without extension

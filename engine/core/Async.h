@@ -47,15 +47,24 @@ namespace detail {
 void EnqueueBackgroundJob(std::function<void()> job);
 }  // namespace detail
 
-template <class Fn>
-auto RunAsync(Fn fn) -> AsyncResult<std::invoke_result_t<Fn>> {
+// Like RunAsync, but fn is queued only when `gate` calls the function it is handed (at once or
+// later, e.g. once a file has arrived); the result is not done before.
+template <class Gate, class Fn>
+auto RunAsyncAfter(Gate gate, Fn fn) -> AsyncResult<std::invoke_result_t<Fn>> {
   using T = std::invoke_result_t<Fn>;
   auto state = std::make_shared<typename AsyncResult<T>::State>();
-  detail::EnqueueBackgroundJob([state, fn = std::move(fn)]() mutable {
-    state->value.emplace(fn());
-    state->done.store(true, std::memory_order_release);
+  gate([state, fn = std::move(fn)]() mutable {
+    detail::EnqueueBackgroundJob([state, fn = std::move(fn)]() mutable {
+      state->value.emplace(fn());
+      state->done.store(true, std::memory_order_release);
+    });
   });
   return AsyncResult<T>(std::move(state));
+}
+
+template <class Fn>
+auto RunAsync(Fn fn) -> AsyncResult<std::invoke_result_t<Fn>> {
+  return RunAsyncAfter([](auto start) { start(); }, std::move(fn));
 }
 
 // In the browser, where there is no worker thread, runs queued jobs on the calling thread for

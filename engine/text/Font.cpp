@@ -14,6 +14,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "engine/assets/AssetPackages.h"
 #include "engine/core/Log.h"
 
 namespace glimmora {
@@ -41,8 +42,11 @@ Font::~Font() {
 }
 
 bool Font::Available() {
+  if (waiting && AssetPackages::Main().Arrivals() != triedAtArrivals) triedOpen = false;
   if (!triedOpen) {
     triedOpen = true;
+    waiting = false;
+    triedAtArrivals = AssetPackages::Main().Arrivals();
     opened = Open();
   }
   return opened;
@@ -95,6 +99,13 @@ bool Font::Open() {
     }
     return true;
   }
+  for (const std::filesystem::path& folder : folders) {
+    if (AssetPackages::Main().Pending(folder / info.file)) {
+      pendingFile = folder / info.file;
+      waiting = true;
+      return false;
+    }
+  }
   Log::Error("text: font '" + info.id + "' (" + info.file + ") not found in " + looked + "; using the next face");
   return false;
 }
@@ -145,6 +156,10 @@ bool Font::RasterizeColour(std::uint32_t glyph, float sizePx, GlyphBitmap& out) 
     }
   }
   return true;
+}
+
+void Font::RequestFile() const {
+  if (waiting) AssetPackages::Main().Request(pendingFile);
 }
 
 bool Font::Serves(std::string_view scriptTag, std::string_view language) const {

@@ -45,6 +45,11 @@ class Font {
   // Opens the face on the first call. False, after one error line, when the file is missing or
   // unreadable; callers then fall back to the next face of their chain.
   bool Available();
+  // Whether the face's file has not arrived yet (the browser fetches some fonts late);
+  // Available() tries again once a package has arrived.
+  bool Waiting() const { return waiting; }
+  // Asks for the file of a waiting face (a text needs it); nothing otherwise.
+  void RequestFile() const;
   // Whether the face was meant for this script (ISO 15924 tag) and language.
   bool Serves(std::string_view scriptTag, std::string_view language) const;
   // Only for an available font.
@@ -73,6 +78,9 @@ class Font {
   std::vector<std::filesystem::path> folders;
   bool opened = false;
   bool triedOpen = false;
+  bool waiting = false;
+  std::uint64_t triedAtArrivals = 0;  // AssetPackages::Arrivals() when last tried
+  std::filesystem::path pendingFile;  // where a waiting face's file will be
   FT_FaceRec_* face = nullptr;
   FT_SizeRec_* shapingSize = nullptr;  // one pixel per font unit: precise, size-free positions
   FT_SizeRec_* rasterSize = nullptr;

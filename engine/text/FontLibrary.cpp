@@ -46,10 +46,23 @@ int FontLibrary::PickFont(const FontChain& chain, std::string_view scriptTag, st
   for (bool preferred : {true, false}) {
     for (int index : chain.faces) {
       Font& font = *fonts[index];
-      if (font.Serves(scriptTag, language) == preferred && font.Available() && covers(font)) return index;
+      if (font.Serves(scriptTag, language) != preferred) continue;
+      if (font.Available() && covers(font)) return index;
+      // Only a face meant for the text is fetched, not every face tried for an odd character.
+      if (preferred) font.RequestFile();
     }
+    // The script's own face is on its way: wait for it rather than try faces meant for others.
+    if (preferred && Awaits(chain, scriptTag)) return -1;
   }
   return -1;
+}
+
+bool FontLibrary::Awaits(const FontChain& chain, std::string_view scriptTag) {
+  return std::any_of(chain.faces.begin(), chain.faces.end(), [&](int index) {
+    const Font& font = *fonts[index];
+    const std::vector<std::string>& scripts = font.Info().scripts;
+    return font.Waiting() && std::find(scripts.begin(), scripts.end(), scriptTag) != scripts.end();
+  });
 }
 
 int FontLibrary::FirstAvailable(const FontChain& chain) {

@@ -27,9 +27,13 @@ class FontLibrary {
   // The face for `text` (code points of one script, ISO 15924 tag) in `language`: the chain's
   // faces meant for that script and language come first, then the others in chain order; the
   // first available face whose character map covers every code point wins (characters that are
-  // invisible by nature are not required). -1 when no face covers them all.
+  // invisible by nature are not required). -1 when no face covers them all, or when a face meant
+  // for the script is waiting for its file.
   int PickFont(const FontChain& chain, std::string_view scriptTag, std::string_view language,
                std::span<const std::uint32_t> text);
+  // Whether a face of the chain meant for the script (ISO 15924 tag) is waiting for its file:
+  // characters only it could show are left blank until it arrives, rather than drawn as boxes.
+  bool Awaits(const FontChain& chain, std::string_view scriptTag);
   // The first face of the chain that could be opened; -1 when none could.
   int FirstAvailable(const FontChain& chain);
 

@@ -58,4 +58,9 @@ void LayoutCache::Insert(std::string_view text, const TextStyle& style, Vec2 box
   }
 }
 
+void LayoutCache::Clear() {
+  entries.clear();
+  byHash.clear();
+}
+
 }  // namespace glimmora

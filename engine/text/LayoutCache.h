@@ -21,6 +21,7 @@ class LayoutCache {
   // The layout stored for exactly this text, style and box, or null.
   std::shared_ptr<const TextLayout> Find(std::string_view text, const TextStyle& style, Vec2 box);
   void Insert(std::string_view text, const TextStyle& style, Vec2 box, std::shared_ptr<const TextLayout> layout);
+  void Clear();
 
  private:
   struct Entry {

@@ -26,6 +26,9 @@ class TextEngine {
   // The layout of `text` in a box of box.x × box.y pixels (a side of 0 or less is unbounded).
   // The same text, style and box give the cached layout back without shaping again.
   std::shared_ptr<const TextLayout> Layout(std::string_view text, const TextStyle& style, Vec2 box);
+  // Changes when a font file may have arrived (the browser fetches some after the start): a
+  // layout made before may have left out characters that can be drawn now.
+  std::uint64_t FontsVersion() const;
 
   FontLibrary& Fonts() { return fonts; }
   TextShaper& Shaper() { return shaper; }
@@ -37,6 +40,7 @@ class TextEngine {
   TextShaper shaper;
   GlyphAtlas atlas;
   LayoutCache cache;
+  std::uint64_t cacheFonts = 0;  // the FontsVersion() the cached layouts were made with
 };
 
 }  // namespace glimmora

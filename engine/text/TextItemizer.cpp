@@ -88,7 +88,8 @@ void TextItemizer::AddWithFonts(const std::vector<std::uint32_t>& text, TextRun 
   // No one face has every character: choose per character. A mark or joiner stays with the
   // face of the character it attaches to when that face has it. A character no face has is
   // left to the first face, which shows it as a missing-glyph box (and is logged once, unless
-  // no face opened at all: that was logged already).
+  // no face opened at all: that was logged already); one whose face has not arrived yet is left
+  // blank (no font) until it has.
   const int fallback = fonts.FirstAvailable(chain);
   int previous = -1;
   for (int i = run.start; i < run.end; ++i) {
@@ -98,12 +99,13 @@ void TextItemizer::AddWithFonts(const std::vector<std::uint32_t>& text, TextRun 
       font = previous;
     } else {
       font = fonts.PickFont(chain, tag, language, all.subspan(i, 1));
-      if (font < 0 && fallback >= 0 && reportedMissing.insert(c).second) {
+      const bool awaited = font < 0 && fonts.Awaits(chain, tag);
+      if (font < 0 && !awaited && fallback >= 0 && reportedMissing.insert(c).second) {
         char hex[16];
         std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(c));
         Log::Error("text: no face of chain '" + chain.name + "' has " + hex + "; it shows as a box");
       }
-      if (font < 0) font = fallback;
+      if (font < 0 && !awaited) font = fallback;
     }
     if (runs.empty() || i == run.start || runs.back().font != font) {
       runs.push_back(TextRun{i, i + 1, run.level, run.script, font});

@@ -18,7 +18,7 @@ struct TextRun {
   int end = 0;
   int level = 0;  // odd: right to left
   hb_script_t script = HB_SCRIPT_COMMON;
-  int font = -1;  // -1 only when no font of the chain could be opened
+  int font = -1;  // -1: nothing to draw with (no face opened, or the face has not arrived yet)
 };
 
 class TextItemizer {

@@ -31,11 +31,13 @@ void UiText::Draw(const GraphicDraw& draw) {
   // Shape at the size the text has on screen, so glyphs are crisp at any canvas scale.
   const Vec2 box{rect.width * draw.scale, rect.height * draw.scale};
   const TextStyle pixelStyle = PixelStyle(draw.scale);
-  if (!layout || text != layoutText || !(pixelStyle == layoutStyle) || !(box == layoutBox)) {
+  const std::uint64_t fonts = context.text->FontsVersion();
+  if (!layout || text != layoutText || !(pixelStyle == layoutStyle) || !(box == layoutBox) || fonts != layoutFonts) {
     layout = context.text->Layout(text, pixelStyle, box);
     layoutText = text;
     layoutStyle = pixelStyle;
     layoutBox = box;
+    layoutFonts = fonts;
   }
   const float toUnits = 1.0f / draw.scale;
   const Color face = DrawColor();

@@ -3,6 +3,7 @@
 // wrapping, best fit and outline; `color` (the graphic's) tints the face, and its opacity fades
 // the outline too. Changing the colour or the placement never shapes the text again; changing
 // the text, the style or the rectangle's size does, once.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -38,6 +39,7 @@ class UiText : public Graphic {
   std::string layoutText;
   TextStyle layoutStyle;
   Vec2 layoutBox;
+  std::uint64_t layoutFonts = 0;  // the text system's FontsVersion() the layout was made with
 };
 
 }  // namespace glimmora

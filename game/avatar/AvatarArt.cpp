@@ -11,6 +11,8 @@ AvatarArt* AvatarArt::Loaded() {
   AvatarArt* art = Instance();
   if (!art || art->loaded) return art;
   const AssetLoader& loader = AssetLoader::Main();
+  // The browser may still be downloading the art: a later call loads it.
+  if (loader.Pending(kSkeletonPath, ".json")) return art;
   art->data = LoadSkeletonData(loader, kSkeletonPath);
   if (!art->data) Log::Error(std::string("AvatarArt: no skeleton at ") + kSkeletonPath);
   art->atlas = LoadSkeletonAtlas(loader, kPicturesPath, UiContext::Main().textures);

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/assets/AssetPackages.h"
 #include "engine/core/Log.h"
 #include "engine/skeleton/SkeletonView.h"
 #include "game/avatar/AvatarArt.h"
@@ -31,6 +32,14 @@ DataItemCharacter* FirstOfSlot(Outfit& outfit, TypeItem typeItem) {
 void Character::OnCreate() {
   PrepareView();
   OnCharacterCreate();
+  // The browser may bring the art after the start: the view is dressed when it arrives.
+  if (skeletonView && !skeletonView->Data()) {
+    AssetPackages::Main().arrived.Subscribe(*this, [this](const std::string&) {
+      if (skeletonView->Data()) return;
+      PrepareView();
+      ChangeSkin();
+    });
+  }
 }
 
 void Character::OnCharacterCreate() {

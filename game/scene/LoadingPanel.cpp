@@ -1,5 +1,6 @@
 #include "game/scene/LoadingPanel.h"
 
+#include "engine/assets/AssetPackages.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Tween.h"
@@ -20,12 +21,22 @@ void LoadingPanel::OnShow() { StartRoutine(Load(), "load"); }
 
 Routine LoadingPanel::Load() {
   co_await WaitNextFrame{};  // the screen tree has been built and shown once
-  InitialiseRecords();
   RectTransform* line = imageLine;
-  const float end = line->anchoredPosition.x + line->Size().x;
+  const float start = line->anchoredPosition.x;
+  const float end = start + line->Size().x;
+  // In the browser the rest of the game's files may still be downloading: the bar shows how
+  // much has arrived, and the records are read once all of it is there.
+  AssetPackages& packages = AssetPackages::Main();
+  while (packages.Downloading()) {
+    line->anchoredPosition.x = start + (end - start) * packages.DownloadedShare();
+    co_await WaitNextFrame{};
+  }
+  InitialiseRecords();
+  // The rest of the bar takes its share of the authored time.
+  const float left = end - start > 0 ? (end - line->anchoredPosition.x) / (end - start) : 1;
   TweenValue<float>(
       line->GetNode(), [line] { return line->anchoredPosition.x; }, [line](float x) { line->anchoredPosition.x = x; },
-      end, timeLoading)
+      end, timeLoading * left)
       .SetEase(Ease::InOutCubic)
       .OnComplete([this] { Finish(); });
 }

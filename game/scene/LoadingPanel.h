@@ -2,7 +2,8 @@
 // The first screen. On its first frame it reads the persistent records every screen relies on,
 // then paces the hand-over with its loading bar: the bar's line slides by its own width over
 // `timeLoading` seconds of game time, after which the loading screen hides and the home screen
-// shows.
+// shows. While the browser still downloads the game's files, the bar first follows the download
+// and the records are read once it is complete; the bar's rest takes its share of the time.
 #include "engine/core/Component.h"
 #include "game/core/PanelValues.h"
 

@@ -15,6 +15,10 @@
 //   just before the page is hidden survives a reload; "Save to phone" hands each picture to the
 //   share sheet as a PNG under a new name; turning the phone resizes the canvas.
 // - download: without a share sheet, "Save to phone" downloads each picture under a new name.
+// - latin: none of the above fetched the CJK fonts.
+// - returning: the game opened again downloads nothing: the service worker keeps the build's files.
+// - japanese: a Japanese phone fetches the CJK fonts and its home screen draws them without boxes.
+// A file the game reads before its package arrived fails the test too.
 // After the scenarios' road (home, editor, album) and in the game's editor the wasm heap must be
 // within 160 MiB.
 // To add a check: write `async function checkName(context)` (context: {browser, base}) that
@@ -46,8 +50,10 @@ const kTypes = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'applic
   '.data': 'application/octet-stream', '.scenario': 'text/plain', '.txt': 'text/plain'};
 
 // The page's files, and the scenarios by name beside it.
+const served = [];  // the names asked for, in order
 function serve(request, response) {
   const name = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname).replace(/^\/+/, '') || 'index.html';
+  served.push(name);
   const folder = name.endsWith('.scenario') ? scenarioFolder : webFolder;
   const file = path.resolve(folder, name);
   if (!file.startsWith(path.resolve(folder) + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
@@ -72,6 +78,8 @@ const usedPictureNames = [];
 function watch(page, step) {
   page.on('console', message => {
     if (message.type() === 'error') problems.push(`${step}: console error: ${message.text()}`);
+    // A file read before its package arrived: web/first-package.txt misses it.
+    if (/before (its|their) package arrived/.test(message.text())) problems.push(`${step}: ${message.text()}`);
     console.log(`[${step}] ${message.text()}`);
   });
   page.on('pageerror', error => problems.push(`${step}: page error: ${error.message}`));
@@ -389,10 +397,61 @@ async function checkDownload({browser, base}) {
   }
 }
 
+const isCjkPackage = name => /^cjk-fonts-.*\.data$/.test(name);
+
+async function checkLatin() {
+  if (served.some(isCjkPackage)) problems.push('a Latin-script player downloaded the CJK fonts');
+}
+
+// The same browser opens the game again: its service worker serves every file of the build from
+// its cache (the browser only asks whether the worker changed).
+async function checkReturning({browser, base}) {
+  const before = served.length;
+  const page = await newPhonePage(browser, 'returning');
+  await page.goto(`${base}/index.html?remote-config=none`);
+  await waitUntil(page, 'the game to run', () => (window.glimmora && glimmora.state() ? {done: true} : {why: 'not yet'}));
+  const again = served.slice(before).filter(name => name !== 'service-worker.js');
+  if (again.length) problems.push(`a returning player downloaded ${again.join(', ')} again`);
+}
+
+// A Japanese phone (storage of its own, consent answered): the CJK fonts are fetched for the
+// Japanese texts, and the home screen then draws them with no missing-glyph boxes (the text
+// engine logs each box as "shows as a box").
+async function checkJapanese({browser, base}) {
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await context.newPage();
+    await page.evaluateOnNewDocument(() => {
+      Object.defineProperty(navigator, 'language', {get: () => 'ja-JP'});
+      Object.defineProperty(navigator, 'languages', {get: () => ['ja-JP']});
+    });
+    await page.setViewport(kPhone);
+    watch(page, 'japanese');
+    const lines = [];
+    page.on('console', message => lines.push(message.text()));
+    const before = served.length;
+    await page.goto(`${base}/index.html?consent=yes&remote-config=none`);
+    await waitUntil(page, 'the CJK fonts to arrive', () => (packages.arrived.has('cjk-fonts') ? {done: true} : {why: 'not yet'}));
+    await tapPointOf(page, 'HomePanel/**/buttonCreateAvatar');  // home shown and standing still
+    await page.screenshot({path: path.join(outFolder, 'game-japanese.png')});
+    if (!lines.some(line => line.includes('language Japanese'))) problems.push('japanese: the game did not start in Japanese');
+    if (!served.slice(before).some(isCjkPackage)) problems.push('japanese: the CJK fonts were not downloaded');
+    const boxes = lines.filter(line => line.includes('shows as a box'));
+    if (boxes.length) problems.push(`japanese: ${boxes.length} characters drew as boxes: ${boxes[0]}`);
+  } finally {
+    await context.close();
+  }
+}
+
 const kChecks = [
   ['scenarios', checkScenarios],
   ['phone', checkPhone],
   ['download', checkDownload],
+  ['latin', checkLatin],
+  // Before japanese: once a second browser context has closed, Chromium may send page loads
+  // past the service worker.
+  ['returning', checkReturning],
+  ['japanese', checkJapanese],
 ];
 
 async function main() {

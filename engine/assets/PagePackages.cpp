@@ -1,0 +1,7 @@
+#include "engine/assets/PagePackages.h"
+
+namespace glimmora {
+
+void ConnectPagePackages() {}
+
+}  // namespace glimmora
