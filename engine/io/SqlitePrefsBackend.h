@@ -18,8 +18,8 @@ class SqlitePrefsBackend : public PrefsBackend {
   // (not a database, damaged, or holding another table layout) is moved aside to
   // `<file>.corrupt-<unix time>` (with its -wal and -shm) and a fresh store is created; that
   // logs one error line naming where the old file went. A file whose header forbids writing it
-  // is moved aside the same way, and its values go into the fresh store. Returns null, with the reason in
-  // `whyNot`, when no store can be opened at `file` at all.
+  // is moved aside the same way, and its values go into the fresh store. Returns null, with the
+  // reason in `whyNot`, when no store can be opened at `file` at all.
   static std::unique_ptr<SqlitePrefsBackend> Open(const std::filesystem::path& file, std::string& whyNot);
   // For a store that cannot be opened for writing (a read-only folder or medium, a full disk):
   // opens it only to read, when it can be read, so the player's progress still shows. Never

@@ -14,7 +14,7 @@ void CanvasPainter::Start(Canvas& canvas, IntRect picture) {
   canvas.Draw(list);
   if (!renderer) renderer.emplace(UiContext::Main().textures, width, height);
   if (renderer->Width() != width || renderer->Height() != height) renderer->Resize(width, height);
-  renderer->Clear(kFrameBackground);
+  renderer->Clear(kFrameBackground, picture);  // only the picture's part is painted and read
   region = picture;
   paintedRows = 0;
 }

@@ -165,9 +165,7 @@ Routine AlbumManager::WritePreview(int index, Image picture) {
     OwePreview(index);
   } else {
     AsyncResult<bool> storing = StorePreview(index, std::move(picture));
-    previewSaved = co_await storing;
-    SaveHealth::Report(previewSaved);
-    if (!previewSaved) OwePreview(index);
+    previewSaved = PreviewLanded(index, co_await storing);
   }
   // The record goes to the store once the preview is on the disk, so every stored entry has
   // its picture whenever the game is killed.
@@ -195,6 +193,12 @@ AsyncResult<bool> AlbumManager::StorePreview(int index, Image picture) {
     }
     return WriteFileAtomic(path, png);  // a failed write has logged why
   });
+}
+
+bool AlbumManager::PreviewLanded(int index, bool saved) {
+  SaveHealth::Report(saved);
+  if (!saved) OwePreview(index);  // drawn again once writes reach the disk
+  return saved;
 }
 
 Routine AlbumManager::FindMissingPreviews() {
@@ -232,12 +236,7 @@ Routine AlbumManager::RedrawPreview(int index) {
     co_return;
   }
   AsyncResult<bool> storing = StorePreview(index, std::move(picture));
-  const bool saved = co_await storing;
-  SaveHealth::Report(saved);
-  if (!saved) {
-    OwePreview(index);  // drawn again once writes reach the disk
-    co_return;
-  }
+  if (!PreviewLanded(index, co_await storing)) co_return;
   Log::Info("AlbumManager: drew the missing preview of entry " + std::to_string(index) + " again from its outfit");
   ReloadViews(index);
 }

@@ -116,6 +116,9 @@ class AlbumManager : public SingletonDontDestroy<AlbumManager> {
   // Encodes `picture` and writes it as the preview of entry `index`, on the worker; true once it
   // is on the disk (failures are logged).
   static AsyncResult<bool> StorePreview(int index, Image picture);
+  // Tells SaveHealth whether entry `index`'s preview reached the disk and, when it did not, owes
+  // the entry its preview; returns `saved`.
+  bool PreviewLanded(int index, bool saved);
   // Looks on the worker for the live entries without a preview file (once, at start).
   Routine FindMissingPreviews();
   // Owes entry `index` its preview, unless it is deleted (or not an entry).
