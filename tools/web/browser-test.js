@@ -18,6 +18,11 @@
 // - latin: none of the above fetched the CJK fonts.
 // - returning: the game opened again downloads nothing: the service worker keeps the build's files.
 // - japanese: a Japanese phone fetches the CJK fonts and its home screen draws them without boxes.
+// - tabs: a second tab of the game (a Thai phone) shows, in Thai, that the game is open in
+//   another tab, and neither loads nor writes the data; "Play here" moves the game to it: the
+//   first tab stops and shows that screen, and the second loads the first's latest change.
+// - hidden-save: an album save tapped with the page hidden in the frame it starts, before it is
+//   stored, is in the album after a reload, the page never shown in between.
 // A file the game reads before its package arrived fails the test too.
 // After the scenarios' road (home, editor, album) and in the game's editor the wasm heap must be
 // within 160 MiB.
@@ -443,6 +448,120 @@ async function checkJapanese({browser, base}) {
   }
 }
 
+// A tab of the game in `context` (storage of its own), as the phone `navigatorLanguage` speaks.
+async function newTab(context, step, navigatorLanguage) {
+  const page = await context.newPage();
+  await page.evaluateOnNewDocument(phoneBrowser);
+  await page.evaluateOnNewDocument(language => {
+    Object.defineProperty(navigator, 'language', {get: () => language});
+    Object.defineProperty(navigator, 'languages', {get: () => [language]});
+  }, navigatorLanguage);
+  await page.setViewport(kPhone);
+  watch(page, step);
+  return page;
+}
+
+function waitForTab(page, what, wanted) {
+  return waitUntil(page, what, wanted => {
+    const tab = glimmora.tab();
+    return tab.owner === wanted.owner && tab.otherTab === wanted.otherTab ? {done: true, ...tab} : {why: JSON.stringify(tab)};
+  }, wanted);
+}
+
+const thaiTexts = JSON.parse(fs.readFileSync(path.join(__dirname, '../../content/Localization/Thai.json'), 'utf8'));
+
+async function checkTabs({browser, base}) {
+  const context = await browser.createBrowserContext();
+  try {
+    const address = `${base}/index.html?consent=yes&remote-config=none`;
+    const first = await newTab(context, 'tabs-first', 'th-TH');
+    await first.goto(address);
+    await tapPointOf(first, 'HomePanel/**/buttonCreateAvatar');
+
+    // The second tab waits on the first's data: it shows so, and loads and writes nothing.
+    const second = await newTab(context, 'tabs-second', 'th-TH');
+    await second.goto(address);
+    await waitForTab(second, 'the second tab to show the game is open in another tab', {owner: false, otherTab: true});
+    await second.screenshot({path: path.join(outFolder, 'tabs-other-tab-thai.png')});
+    const waiting = await second.evaluate(() => ({
+      tab: glimmora.tab(), running: glimmora.state() !== null, message: document.getElementById('other-tab-message').textContent,
+      button: document.getElementById('play-here').textContent, files: FS.readdir('/data').filter(name => !name.startsWith('.'))}));
+    if (waiting.running || waiting.tab.copies || waiting.files.length) {
+      problems.push(`tabs: the second tab ran the game or touched the data: ${JSON.stringify(waiting)}`);
+    }
+    if (waiting.message !== thaiTexts['The game is open in another tab'] || waiting.button !== thaiTexts['Play here']) {
+      problems.push(`tabs: the second tab does not speak the game's Thai: "${waiting.message}", "${waiting.button}"`);
+    }
+
+    // A change in the first tab, then "Play here" in the second: the first brings it to the
+    // disk, stops and lets go; the second then loads it.
+    await first.bringToFront();
+    await tap(first, 'HomePanel/buttonSetting');
+    await tap(first, 'SettingPanel/**/toogleVibrate');
+    await waitForCheck(first, 'expect-pref VIBRATION_OFF 1');
+    await second.bringToFront();
+    await second.tap('#play-here');
+    await waitForTab(first, 'the first tab to let go', {owner: false, otherTab: true});
+    await waitForTab(second, 'the second tab to own the data', {owner: true, otherTab: false});
+    await waitForCheck(second, 'expect-visible HomePanel/**/buttonCreateAvatar');
+    const kept = await second.evaluate(() => glimmora.check('expect-pref VIBRATION_OFF 1'));
+    if (kept) problems.push(`tabs: the second tab did not load the first tab's last change: ${kept}`);
+    // Shown again, the first tab runs no frame and copies nothing.
+    await first.bringToFront();
+    const stopped = await first.evaluate(async () => {
+      const before = {frame: glimmora.state().frame, copies: glimmora.tab().copies};
+      for (let i = 0; i < 3; ++i) await new Promise(resolve => requestAnimationFrame(resolve));
+      return {before, after: {frame: glimmora.state().frame, copies: glimmora.tab().copies}};
+    });
+    if (stopped.after.frame !== stopped.before.frame || stopped.after.copies !== stopped.before.copies) {
+      problems.push(`tabs: the first tab goes on after letting go: ${JSON.stringify(stopped)}`);
+    }
+    await first.screenshot({path: path.join(outFolder, 'tabs-let-go-thai.png')});
+  } finally {
+    await context.close();
+  }
+}
+
+async function checkHiddenSave({browser, base}) {
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await newTab(context, 'hidden-save', 'en-US');
+    await page.goto(`${base}/index.html?consent=yes&remote-config=none`);
+    await tap(page, 'HomePanel/**/buttonCreateAvatar');
+    await tap(page, 'CreateAvatarPanel/**/buttonSubmit');
+    const save = await tapPointOf(page, 'SaveAvatarPanel/**/buttonSaveAvatar');
+    // The page is hidden after the frame that starts the save (its picture queued), before the
+    // frame that would store it; no frame runs after that.
+    await page.evaluate(() => {
+      requestAnimationFrame(function hideOnceSaving() {
+        if (glimmora.check('expect-log Album entries: 1')) {
+          requestAnimationFrame(hideOnceSaving);
+          return;
+        }
+        window.glimmoraHiding = {frame: glimmora.state().frame, stored: !glimmora.check('expect-log Save complete')};
+        Object.defineProperty(document, 'visibilityState', {value: 'hidden', configurable: true});
+        Object.defineProperty(document, 'hidden', {value: true, configurable: true});
+        document.dispatchEvent(new Event('visibilitychange'));
+      });
+    });
+    await page.touchscreen.tap(save.x, save.y);
+    const hiding = await waitUntil(page, 'the page to be hidden with the save under way', () => {
+      return window.glimmoraHiding ? {done: true, ...window.glimmoraHiding} : {why: 'the save has not started'};
+    });
+    await page.evaluate(() => glimmora.persisted());
+    const hidden = await page.evaluate(() => ({frame: glimmora.state().frame, stored: !glimmora.check('expect-log Save complete')}));
+    console.log(`hidden-save: hidden at frame ${hiding.frame} (stored then: ${hiding.stored}); now at frame ${hidden.frame}, stored: ${hidden.stored}`);
+    if (hiding.stored) problems.push('hidden-save: the save was stored before the page was hidden, so this check proves nothing');
+    if (!hidden.stored) problems.push('hidden-save: the hidden page did not store the save');
+    if (hidden.frame !== hiding.frame) problems.push(`hidden-save: the hidden page ran ${hidden.frame - hiding.frame} frames`);
+    await page.reload();
+    await tap(page, 'buttonAlbum');
+    await waitForCheck(page, 'expect-text _content/ItemAlbum/nameItem New Avatar');
+  } finally {
+    await context.close();
+  }
+}
+
 const kChecks = [
   ['scenarios', checkScenarios],
   ['phone', checkPhone],
@@ -452,6 +571,8 @@ const kChecks = [
   // past the service worker.
   ['returning', checkReturning],
   ['japanese', checkJapanese],
+  ['tabs', checkTabs],
+  ['hidden-save', checkHiddenSave],
 ];
 
 async function main() {
