@@ -18,9 +18,10 @@
 // - latin: none of the above fetched the CJK fonts.
 // - returning: the game opened again downloads nothing: the service worker keeps the build's files.
 // - japanese: a Japanese phone fetches the CJK fonts and its home screen draws them without boxes.
-// - tabs: a second tab of the game (a Thai phone) shows, in Thai, that the game is open in
+// - tabs: a second tab of the game shows, in the game's language, that the game is open in
 //   another tab, and neither loads nor writes the data; "Play here" moves the game to it: the
-//   first tab stops and shows that screen, and the second loads the first's latest change.
+//   first tab stops and shows that screen, and the second loads the first's latest change. On a
+//   Thai phone with Web Locks, and on an Arabic one without (the localStorage lease).
 // - hidden-save: an album save tapped with the page hidden in the frame it starts, before it is
 //   stored, is in the album after a reload, the page never shown in between.
 // A file the game reads before its package arrived fails the test too.
@@ -448,14 +449,16 @@ async function checkJapanese({browser, base}) {
   }
 }
 
-// A tab of the game in `context` (storage of its own), as the phone `navigatorLanguage` speaks.
-async function newTab(context, step, navigatorLanguage) {
+// A tab of the game in `context` (storage of its own), as the phone `navigatorLanguage` speaks;
+// without Web Locks when `locks` is false.
+async function newTab(context, step, navigatorLanguage, locks = true) {
   const page = await context.newPage();
   await page.evaluateOnNewDocument(phoneBrowser);
-  await page.evaluateOnNewDocument(language => {
+  await page.evaluateOnNewDocument((language, locks) => {
     Object.defineProperty(navigator, 'language', {get: () => language});
     Object.defineProperty(navigator, 'languages', {get: () => [language]});
-  }, navigatorLanguage);
+    if (!locks) delete Navigator.prototype.locks;
+  }, navigatorLanguage, locks);
   await page.setViewport(kPhone);
   watch(page, step);
   return page;
@@ -468,29 +471,38 @@ function waitForTab(page, what, wanted) {
   }, wanted);
 }
 
-const thaiTexts = JSON.parse(fs.readFileSync(path.join(__dirname, '../../content/Localization/Thai.json'), 'utf8'));
+const kTabCases = [
+  {step: 'tabs', phone: 'th-TH', language: 'Thai', locks: true},
+  {step: 'tabs-without-locks', phone: 'ar-EG', language: 'Arabic', locks: false},
+];
 
 async function checkTabs({browser, base}) {
+  for (const tabCase of kTabCases) await checkTwoTabs(browser, base, tabCase);
+}
+
+async function checkTwoTabs(browser, base, {step, phone, language, locks}) {
+  const texts = JSON.parse(fs.readFileSync(path.join(__dirname, `../../content/Localization/${language}.json`), 'utf8'));
+  const shot = (page, name) => page.screenshot({path: path.join(outFolder, `${step}-${name}.png`)});
   const context = await browser.createBrowserContext();
   try {
     const address = `${base}/index.html?consent=yes&remote-config=none`;
-    const first = await newTab(context, 'tabs-first', 'th-TH');
+    const first = await newTab(context, `${step}-first`, phone, locks);
     await first.goto(address);
     await tapPointOf(first, 'HomePanel/**/buttonCreateAvatar');
 
     // The second tab waits on the first's data: it shows so, and loads and writes nothing.
-    const second = await newTab(context, 'tabs-second', 'th-TH');
+    const second = await newTab(context, `${step}-second`, phone, locks);
     await second.goto(address);
     await waitForTab(second, 'the second tab to show the game is open in another tab', {owner: false, otherTab: true});
-    await second.screenshot({path: path.join(outFolder, 'tabs-other-tab-thai.png')});
+    await shot(second, 'other-tab');
     const waiting = await second.evaluate(() => ({
       tab: glimmora.tab(), running: glimmora.state() !== null, message: document.getElementById('other-tab-message').textContent,
       button: document.getElementById('play-here').textContent, files: FS.readdir('/data').filter(name => !name.startsWith('.'))}));
     if (waiting.running || waiting.tab.copies || waiting.files.length) {
-      problems.push(`tabs: the second tab ran the game or touched the data: ${JSON.stringify(waiting)}`);
+      problems.push(`${step}: the second tab ran the game or touched the data: ${JSON.stringify(waiting)}`);
     }
-    if (waiting.message !== thaiTexts['The game is open in another tab'] || waiting.button !== thaiTexts['Play here']) {
-      problems.push(`tabs: the second tab does not speak the game's Thai: "${waiting.message}", "${waiting.button}"`);
+    if (waiting.message !== texts['The game is open in another tab'] || waiting.button !== texts['Play here']) {
+      problems.push(`${step}: the second tab does not speak the game's ${language}: "${waiting.message}", "${waiting.button}"`);
     }
 
     // A change in the first tab, then "Play here" in the second: the first brings it to the
@@ -505,7 +517,7 @@ async function checkTabs({browser, base}) {
     await waitForTab(second, 'the second tab to own the data', {owner: true, otherTab: false});
     await waitForCheck(second, 'expect-visible HomePanel/**/buttonCreateAvatar');
     const kept = await second.evaluate(() => glimmora.check('expect-pref VIBRATION_OFF 1'));
-    if (kept) problems.push(`tabs: the second tab did not load the first tab's last change: ${kept}`);
+    if (kept) problems.push(`${step}: the second tab did not load the first tab's last change: ${kept}`);
     // Shown again, the first tab runs no frame and copies nothing.
     await first.bringToFront();
     const stopped = await first.evaluate(async () => {
@@ -514,9 +526,9 @@ async function checkTabs({browser, base}) {
       return {before, after: {frame: glimmora.state().frame, copies: glimmora.tab().copies}};
     });
     if (stopped.after.frame !== stopped.before.frame || stopped.after.copies !== stopped.before.copies) {
-      problems.push(`tabs: the first tab goes on after letting go: ${JSON.stringify(stopped)}`);
+      problems.push(`${step}: the first tab goes on after letting go: ${JSON.stringify(stopped)}`);
     }
-    await first.screenshot({path: path.join(outFolder, 'tabs-let-go-thai.png')});
+    await shot(first, 'let-go');
   } finally {
     await context.close();
   }
