@@ -254,6 +254,7 @@ function audioContext() {
 }
 // Phones count a touchend or pointerup as the user's go-ahead for sound, not a touchstart.
 function unlockAudio() {
+  if (handedOver) return;  // the game stopped for good
   const context = audioContext();
   if (context && context.state === 'suspended' && !document.hidden) context.resume();
 }
@@ -261,7 +262,7 @@ function unlockAudio() {
 // Hidden, the page may be ended without another frame: the game brings what it is saving to the
 // disk, then it is copied into IndexedDB.
 function bringToDisk() {
-  if (running && owning && !scenarioName) Module.ccall('glimmora_page_leaving', null, [], []);
+  if (running && owning && !handedOver && !scenarioName) Module.ccall('glimmora_page_leaving', null, [], []);
   persist();
 }
 document.addEventListener('visibilitychange', () => {
@@ -302,7 +303,7 @@ started.then(() => {
 const kPlayHereKey = 'glimmora-play-here';
 // localStorage: the language the game last showed, for the screen of a tab that cannot run it.
 const kLanguageKey = 'glimmora-language';
-// The languages' tags, so the browser picks the right fonts and writing direction.
+// The languages' tags, so the browser picks the right fonts.
 const kLanguageTags = {Arabic: 'ar', Chinese: 'zh', English: 'en', French: 'fr', German: 'de', Hindi: 'hi',
   Italian: 'it', Japanese: 'ja', Korean: 'ko', Portuguese: 'pt', Russian: 'ru', Spanish: 'es', Thai: 'th', Vietnamese: 'vi'};
 const otherTabScreen = document.getElementById('other-tab');

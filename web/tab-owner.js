@@ -56,6 +56,12 @@ const tabOwner = (() => {
     }
   });
 
+  // A closed tab frees its lease at once rather than after it goes stale. A page kept by the
+  // back-forward cache and shown again renews the lease only if no tab took it meanwhile.
+  window.addEventListener('pagehide', () => {
+    if (leaseBeat && leaseIsMine()) storage().setItem(kLeaseKey, JSON.stringify({tab: tabId, at: 0}));
+  });
+
   // ---- Web Locks ----
 
   // Resolves true once the lock is this tab's; false when `wait` is not set and another tab

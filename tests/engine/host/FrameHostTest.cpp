@@ -81,14 +81,16 @@ TEST_F(FrameHostTest, TheFixedWallClockRunsWithTheFrames) {
 
 // A save as the album makes one: at the end of the frame it was asked in, a picture job whose
 // work queues more work before its result is there, then a write job, then the record stored;
-// and beside it a routine waiting for the next frame.
+// and beside it routines waiting for the next frame and for a condition.
 class Saver : public Component {
  public:
   std::vector<std::string> steps;
+  bool ready = false;
 
   void Start() {
     StartRoutine(Save());
     StartRoutine(Later());
+    StartRoutine(WhenReady());
   }
 
  private:
@@ -109,6 +111,11 @@ class Saver : public Component {
     co_await WaitNextFrame{};
     steps.push_back("next frame");
   }
+
+  Routine WhenReady() {
+    co_await WaitUntil{[this] { return ready; }};
+    steps.push_back("ready");
+  }
 };
 
 TEST(FrameHostSaves, FinishingSavesUnderWayStoresThemWithTheClockHeldAndFlushes) {
@@ -123,6 +130,7 @@ TEST(FrameHostSaves, FinishingSavesUnderWayStoresThemWithTheClockHeldAndFlushes)
   prefs.SetInt("volume", 3);                      // a setting not flushed yet
   const Time before = tree.time;
   saver.steps.clear();
+  saver.ready = true;  // a condition, not background work: it waits for a frame
 
   EXPECT_TRUE(host.FinishSavesUnderWay(10));
   EXPECT_EQ(saver.steps, (std::vector<std::string>{"stored 3 written"}));
@@ -135,7 +143,7 @@ TEST(FrameHostSaves, FinishingSavesUnderWayStoresThemWithTheClockHeldAndFlushes)
   EXPECT_EQ(saver.steps.size(), 1U);
 
   host.RunFrame(FixedStepDriver::kDefaultStep);  // back: the other routines go on as before
-  EXPECT_EQ(saver.steps.back(), "next frame");
+  EXPECT_EQ(saver.steps, (std::vector<std::string>{"stored 3 written", "next frame", "ready"}));
 }
 
 TEST(EngineServices, InstallsTheWholeSetAndRemovesItAsAWhole) {
