@@ -20,8 +20,9 @@
 // - japanese: a Japanese phone fetches the CJK fonts and its home screen draws them without boxes.
 // - tabs: a second tab of the game shows, in the game's language, that the game is open in
 //   another tab, and neither loads nor writes the data; "Play here" moves the game to it: the
-//   first tab stops and shows that screen, and the second loads the first's latest change. On a
-//   Thai phone with Web Locks, and on an Arabic one without (the localStorage lease).
+//   first tab stops and shows that screen, and the second loads the first's latest change; and
+//   back again. On a Thai phone with Web Locks, and on an Arabic one without (the localStorage
+//   lease).
 // - hidden-save: an album save tapped with the page hidden in the frame it starts, before it is
 //   stored, is in the album after a reload, the page never shown in between.
 // A file the game reads before its package arrived fails the test too.
@@ -466,6 +467,7 @@ async function newTab(context, step, navigatorLanguage, locks = true) {
 
 function waitForTab(page, what, wanted) {
   return waitUntil(page, what, wanted => {
+    if (!window.glimmora) return {why: 'the page is loading'};
     const tab = glimmora.tab();
     return tab.owner === wanted.owner && tab.otherTab === wanted.otherTab ? {done: true, ...tab} : {why: JSON.stringify(tab)};
   }, wanted);
@@ -529,6 +531,17 @@ async function checkTwoTabs(browser, base, {step, phone, language, locks}) {
       problems.push(`${step}: the first tab goes on after letting go: ${JSON.stringify(stopped)}`);
     }
     await shot(first, 'let-go');
+
+    // And back: "Play here" in the first tab loads it again, and it takes over the second's change.
+    await second.bringToFront();
+    await tap(second, 'HomePanel/buttonSetting');
+    await tap(second, 'SettingPanel/**/toogleVibrate');
+    await waitForCheck(second, 'expect-pref VIBRATION 1');
+    await first.bringToFront();
+    await first.tap('#play-here');
+    await waitForTab(second, 'the second tab to let go', {owner: false, otherTab: true});
+    await waitForTab(first, 'the first tab to own the data again', {owner: true, otherTab: false});
+    await waitForCheck(first, 'expect-pref VIBRATION 1\nexpect-no-pref VIBRATION_OFF');
   } finally {
     await context.close();
   }
