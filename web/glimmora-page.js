@@ -26,6 +26,10 @@ let persistAgain = false;
 const persistWaiters = [];
 function persist() {
   if (!owning) return;  // another tab's data
+  if (!tabOwner.stillOwner()) {  // the lease ran out and another tab took it
+    letGo(false);
+    return;
+  }
   if (persisting) {
     persistAgain = true;
     return;

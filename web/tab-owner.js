@@ -33,17 +33,27 @@ const tabOwner = (() => {
   let waiting = null;      // the AbortController of a claim still waiting
   let leaseBeat = 0;
 
-  function storage() {
+  // localStorage, when the page may write it (a browser's settings can forbid it).
+  const store = (() => {
     try {
+      window.localStorage.setItem(kMessageKey, '');
       return window.localStorage;
     } catch (error) {
-      return null;  // blocked by the browser's settings
+      return null;
+    }
+  })();
+  // False when the browser refused the write (its storage is full).
+  function write(key, value) {
+    try {
+      store.setItem(key, value);
+      return true;
+    } catch (error) {
+      return false;
     }
   }
 
   function post(type) {
-    const store = storage();
-    if (store) store.setItem(kMessageKey, JSON.stringify({type, tab: tabId, at: Date.now()}));
+    if (store) write(kMessageKey, JSON.stringify({type, tab: tabId, at: Date.now()}));
   }
 
   window.addEventListener('storage', event => {
@@ -59,7 +69,7 @@ const tabOwner = (() => {
   // A closed tab frees its lease at once rather than after it goes stale. A page kept by the
   // back-forward cache and shown again renews the lease only if no tab took it meanwhile.
   window.addEventListener('pagehide', () => {
-    if (leaseBeat && leaseIsMine()) storage().setItem(kLeaseKey, JSON.stringify({tab: tabId, at: 0}));
+    if (leaseBeat && leaseIsMine()) write(kLeaseKey, JSON.stringify({tab: tabId, at: 0}));
   });
 
   // ---- Web Locks ----
@@ -87,7 +97,7 @@ const tabOwner = (() => {
 
   function readLease() {
     try {
-      return JSON.parse(storage().getItem(kLeaseKey));
+      return JSON.parse(store.getItem(kLeaseKey));
     } catch (error) {
       return null;
     }
@@ -101,7 +111,7 @@ const tabOwner = (() => {
     return !lease || lease.tab === tabId || Date.now() - lease.at > kLeaseStaleMs;
   }
   function writeLease() {
-    storage().setItem(kLeaseKey, JSON.stringify({tab: tabId, at: Date.now()}));
+    return write(kLeaseKey, JSON.stringify({tab: tabId, at: Date.now()}));
   }
   function loseLease() {
     clearInterval(leaseBeat);
@@ -125,9 +135,11 @@ const tabOwner = (() => {
       const attempt = () => {
         if (controller.aborted) return finish(false);
         if (!leaseFree()) return retry();
-        writeLease();
+        if (!writeLease()) return retry();
         setTimeout(() => {
           if (!leaseIsMine()) return retry();
+          // A renewal the browser refuses lets the lease go stale; then another tab may take it,
+          // and the next beat sees that.
           leaseBeat = setInterval(() => (leaseIsMine() ? writeLease() : loseLease()), kLeaseBeatMs);
           finish(true);
         }, kLeaseSettleMs);
@@ -143,7 +155,7 @@ const tabOwner = (() => {
     // another tab keeps it; with `wait` it waits until the owner lets go or the wait is given up.
     claim(wait) {
       if (locks) return claimLock(wait);
-      if (!storage()) {
+      if (!store) {
         console.warn('Glimmora: this browser can neither lock nor lease the data; two tabs of the game could overwrite each other');
         return Promise.resolve(true);
       }
@@ -160,12 +172,12 @@ const tabOwner = (() => {
       if (leaseBeat) {
         clearInterval(leaseBeat);
         leaseBeat = 0;
-        if (leaseIsMine()) storage().removeItem(kLeaseKey);
+        if (leaseIsMine()) store.removeItem(kLeaseKey);
       }
     },
     // False once a lease was lost (locks are never taken away).
     stillOwner() {
-      return locks || !storage() || leaseIsMine();
+      return locks || !store || leaseIsMine();
     },
     // Tells the other tabs: 'hand-over' (asks the owner to let go), 'started' (a new owner runs).
     post,
