@@ -563,10 +563,12 @@ async function checkHiddenSave({browser, base}) {
           requestAnimationFrame(hideOnceSaving);
           return;
         }
-        window.glimmoraHiding = {frame: glimmora.state().frame, stored: !glimmora.check('expect-log Save complete')};
+        const hiding = {frame: glimmora.state().frame, stored: !glimmora.check('expect-log Save complete')};
         Object.defineProperty(document, 'visibilityState', {value: 'hidden', configurable: true});
         Object.defineProperty(document, 'hidden', {value: true, configurable: true});
-        document.dispatchEvent(new Event('visibilitychange'));
+        const start = performance.now();
+        document.dispatchEvent(new Event('visibilitychange'));  // the page's handler runs in it
+        window.glimmoraHiding = {...hiding, handlerMs: performance.now() - start};
       });
     });
     await page.touchscreen.tap(save.x, save.y);
@@ -575,7 +577,7 @@ async function checkHiddenSave({browser, base}) {
     });
     await page.evaluate(() => glimmora.persisted());
     const hidden = await page.evaluate(() => ({frame: glimmora.state().frame, stored: !glimmora.check('expect-log Save complete')}));
-    console.log(`hidden-save: hidden at frame ${hiding.frame} (stored then: ${hiding.stored}); now at frame ${hidden.frame}, stored: ${hidden.stored}`);
+    console.log(`hidden-save: hidden at frame ${hiding.frame} (stored then: ${hiding.stored}), the hide took ${hiding.handlerMs.toFixed(1)} ms; now at frame ${hidden.frame}, stored: ${hidden.stored}`);
     if (hiding.stored) problems.push('hidden-save: the save was stored before the page was hidden, so this check proves nothing');
     if (!hidden.stored) problems.push('hidden-save: the hidden page did not store the save');
     if (hidden.frame !== hiding.frame) problems.push(`hidden-save: the hidden page ran ${hidden.frame - hiding.frame} frames`);
