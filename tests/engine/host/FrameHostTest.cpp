@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Async.h"
@@ -144,6 +146,25 @@ TEST(FrameHostSaves, FinishingSavesUnderWayStoresThemWithTheClockHeldAndFlushes)
 
   host.RunFrame(FixedStepDriver::kDefaultStep);  // back: the other routines go on as before
   EXPECT_EQ(saver.steps, (std::vector<std::string>{"stored 3 written", "next frame", "ready"}));
+}
+
+TEST(FrameHostSaves, WorkThatDoesNotEndInTimeIsLeftToLaterFramesAndThePreferencesAreFlushedAnyway) {
+  Tree tree;
+  auto data = std::make_shared<MemoryPrefsData>();
+  PrefsStore prefs(std::make_unique<MemoryPrefsBackend>(data));
+  FrameHost host(tree, {}, {.prefs = &prefs, .tree = &tree});
+  std::atomic<bool> release{false};
+  const AsyncResult<int> stuck = RunAsync([&release] {
+    while (!release.load()) std::this_thread::yield();
+    return 1;
+  });
+  prefs.SetInt("volume", 3);
+
+  EXPECT_FALSE(host.FinishSavesUnderWay(0.05));
+  EXPECT_EQ(data->values.count("volume"), 1U);
+  release = true;
+  WaitForBackgroundJobs();
+  EXPECT_TRUE(stuck.IsDone());
 }
 
 TEST(EngineServices, InstallsTheWholeSetAndRemovesItAsAWhole) {
