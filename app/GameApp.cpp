@@ -11,6 +11,7 @@
 #include "engine/assets/PagePackages.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Async.h"
+#include "engine/core/NumberText.h"
 #include "engine/core/Random.h"
 #include "engine/core/Tree.h"
 #include "engine/gfx/ScreenCapture.h"
@@ -45,6 +46,9 @@ namespace glimmora {
 namespace {
 
 constexpr int kDefaultHeadlessFrames = 60;
+// How long the game may take to bring its saves to the disk when it goes to the background: a
+// preview's encode and write take a small part of it, and the system may not wait much longer.
+constexpr float kFinishSavesSeconds = 1.5f;
 
 // The folder named by environment variable `variable` when it is set, else `built`.
 std::filesystem::path FolderFromEnvironment(const char* variable, const char* built) {
@@ -86,7 +90,9 @@ GameApp::GameApp(AppOptions options, std::string program, std::vector<std::strin
 
 GameApp::~GameApp() {
   SetPageAnswerer({});
+  SetPageLeavingHandler({});
   pauseSubscription.Dispose();
+  languageSubscription.Dispose();
   // The screens go first: their last hooks still see the store, the assets and the context.
   tree.reset();
   host.reset();   // removes the engine services it installed
@@ -161,9 +167,16 @@ bool GameApp::Start() {
                          return CaptureScreen(*renderer, region);
                        }});
   // A finger held when the app goes to the background will never be lifted: lift it now.
+  // Going to the background, a phone may end the app without another frame: what is being
+  // saved goes to the disk now. A browser tells this when its page is hidden, since its frames
+  // (and the shell's pause with them) only come back when the page is shown.
   pauseSubscription = AppLifecycle::applicationPaused.Subscribe([this](bool paused) {
-    if (paused) host->Router()->ReleaseAll();
+    if (!paused) return;
+    host->Router()->ReleaseAll();
+    FinishSaves();
   });
+  SetPageLeavingHandler([this] { FinishSaves(); });
+  languageSubscription = Localization::Main().languageChanged.Subscribe(TellPageLanguage);
 
   BuildScreenTree(*tree, screenPixels);
   BuildClickPanel(*tree, ui->events);
@@ -172,10 +185,17 @@ bool GameApp::Start() {
   SetPageAnswerer([this](std::string_view question, std::string_view argument) {
     return probe->Answer(question, argument);
   });
+  TellPageLanguage(Localization::Main().CurrentLanguage());
   Log::Info(std::string("Glimmora started ") + (options.headless ? "headless" : "in a window") + " at " +
             SizeText(screen) + ": data folder " + DataFolder().string() + ", language " +
             Localization::Main().CurrentLanguage() + ", " + std::to_string(tree->NodeCount()) + " objects");
   return true;
+}
+
+void GameApp::FinishSaves() {
+  if (!host->FinishSavesUnderWay(kFinishSavesSeconds)) {
+    Log::Error("GameApp: the saves under way did not finish within " + ShortestText(kFinishSavesSeconds) + " s of going to the background");
+  }
 }
 
 void GameApp::StartServices() {

@@ -61,6 +61,8 @@ class GameApp final : public ScenarioHost {
   int RunWindow();
   // Writes a file into the output folder; false with the reason.
   bool WriteOutput(const std::string& fileName, std::span<const std::uint8_t> bytes, std::string& whyNot);
+  // Going to the background: brings what is being saved to the disk (FrameHost::FinishSavesUnderWay).
+  void FinishSaves();
   // The event queue, the crash reports and their uploads.
   void StartServices();
   // --dump-tree, --dump-prefs and --dump-analytics; false when one could not be written.
@@ -87,6 +89,7 @@ class GameApp final : public ScenarioHost {
   std::unique_ptr<PageProbe> probe;  // answers the page around a browser game
   int framesRun = 0;
   Subscription pauseSubscription;
+  Subscription languageSubscription;  // tells the page the language shown
 };
 
 }  // namespace glimmora

@@ -1,7 +1,7 @@
 # cmake -DOUT=WEB_FOLDER -DTEMPLATE=service-worker.js -P ServiceWorker.cmake: writes the page's
 # service worker into WEB_FOLDER with the list of the build's files and a hash of their content.
 file(READ "${OUT}/packages.json" listing)
-set(files index.html glimmora-page.js index.js index.wasm packages.json)
+set(files index.html glimmora-page.js tab-owner.js index.js index.wasm packages.json)
 string(JSON count LENGTH "${listing}" packages)
 math(EXPR last "${count} - 1")
 foreach(i RANGE ${last})

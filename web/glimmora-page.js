@@ -1,7 +1,8 @@
 // The page around the game (index.html loads it; it loads the game's own script): downloads the
 // game's files, starts the game with its data folder kept in IndexedDB and keeps that copy
 // current, unlocks the audio on the first tap and pauses it while the page is hidden, and runs a
-// scenario when the address names one (?script=NAME, a file served beside the page).
+// scenario when the address names one (?script=NAME, a file served beside the page). Only the
+// tab that owns the data (web/tab-owner.js) loads and writes it; another one offers to play here.
 // `?consent=ask|yes|no` and `?remote-config=SOURCE` pass the game's options of those names.
 // `window.glimmora` asks the running game where it is (see its comment below).
 'use strict';
@@ -24,6 +25,11 @@ let persisting = false;
 let persistAgain = false;
 const persistWaiters = [];
 function persist() {
+  if (!owning) return;  // another tab's data
+  if (!tabOwner.stillOwner()) {  // the lease ran out and another tab took it
+    letGo(false);
+    return;
+  }
   if (persisting) {
     persistAgain = true;
     return;
@@ -31,6 +37,7 @@ function persist() {
   persisting = true;
   FS.syncfs(false, error => {
     persisting = false;
+    ++copies;
     if (error) console.error('Glimmora: could not save progress into the browser: ' + error);
     if (persistAgain) {
       persistAgain = false;
@@ -228,6 +235,7 @@ function startArgs() {
 }
 
 function startGame() {
+  if (handedOver) return;  // another tab took the data over while this one was loading
   statusLine.hidden = true;
   // A scenario started afresh writes into an empty output folder.
   if (scenarioName && !relaunchArgs) removeContents(kOutFolder);
@@ -250,20 +258,27 @@ function audioContext() {
 }
 // Phones count a touchend or pointerup as the user's go-ahead for sound, not a touchstart.
 function unlockAudio() {
+  if (handedOver) return;  // the game stopped for good
   const context = audioContext();
   if (context && context.state === 'suspended' && !document.hidden) context.resume();
 }
 ['touchend', 'pointerup', 'keydown'].forEach(type => document.addEventListener(type, unlockAudio, true));
+// Hidden, the page may be ended without another frame: the game brings what it is saving to the
+// disk, then it is copied into IndexedDB.
+function bringToDisk() {
+  if (running && owning && !handedOver && !scenarioName) Module.ccall('glimmora_page_leaving', null, [], []);
+  persist();
+}
 document.addEventListener('visibilitychange', () => {
   if (document.hidden) {
     const context = audioContext();
     if (context) context.suspend();
-    persist();
+    bringToDisk();
   } else {
     unlockAudio();
   }
 });
-window.addEventListener('pagehide', persist);
+window.addEventListener('pagehide', bringToDisk);
 
 const started = serviceWorkerReady();
 const firstFiles = started
@@ -286,11 +301,124 @@ started.then(() => {
   document.body.appendChild(script);
 });
 
+// ---- One tab owns the data ----
+
+// sessionStorage: this tab reloads to take the game over from another one.
+const kPlayHereKey = 'glimmora-play-here';
+// localStorage: the language the game last showed, for the screen of a tab that cannot run it.
+const kLanguageKey = 'glimmora-language';
+// The languages' tags, so the browser picks the right fonts.
+const kLanguageTags = {Arabic: 'ar', Chinese: 'zh', English: 'en', French: 'fr', German: 'de', Hindi: 'hi',
+  Italian: 'it', Japanese: 'ja', Korean: 'ko', Portuguese: 'pt', Russian: 'ru', Spanish: 'es', Thai: 'th', Vietnamese: 'vi'};
+const otherTabScreen = document.getElementById('other-tab');
+const otherTabMessage = document.getElementById('other-tab-message');
+const playHereButton = document.getElementById('play-here');
+let owning = false;     // this tab owns the data: it loads and writes it
+let handedOver = false;  // this tab gave the data to another one and never writes again
+let copies = 0;          // copies made into IndexedDB
+
+function storedLanguage() {
+  try {
+    return localStorage.getItem(kLanguageKey) || 'English';
+  } catch (error) {
+    return 'English';
+  }
+}
+
+// The game's texts in the language it last showed, read from the first package's tables.
+function pageTexts() {
+  return firstFiles.then(contents => {
+    const entries = packagesDelivered('start');
+    const table = language => {
+      for (let i = 0; i < entries.length; ++i) {
+        const file = entries[i].files.find(candidate => candidate.path === `/content/Localization/${language}.json`);
+        if (file) return JSON.parse(new TextDecoder().decode(contents[i].subarray(file.offset, file.offset + file.size)));
+      }
+      return null;
+    };
+    const language = storedLanguage();
+    const texts = table(language) || table('English');
+    return {language: texts === table(language) ? language : 'English', get: key => texts[key] || key};
+  });
+}
+
+// Shows that the game is open in another tab, with a button to play here instead; `onPlay`
+// runs when it is pressed, the screen then saying it is loading.
+function showOtherTab(onPlay) {
+  pageTexts().then(texts => {
+    otherTabScreen.lang = kLanguageTags[texts.language] || 'en';
+    otherTabScreen.dir = texts.language === 'Arabic' ? 'rtl' : 'ltr';
+    otherTabMessage.textContent = texts.get('The game is open in another tab');
+    playHereButton.textContent = texts.get('Play here');
+    playHereButton.disabled = false;
+    playHereButton.onclick = () => {
+      playHereButton.disabled = true;
+      otherTabMessage.textContent = texts.get('Loading...');
+      onPlay();
+    };
+    statusLine.hidden = true;
+    otherTabScreen.hidden = false;
+  });
+}
+
+// Asks the owner to hand the data over and waits for it; false when another tab got it first.
+function takeOver() {
+  tabOwner.post('hand-over');
+  return tabOwner.claim(true);
+}
+
+// Resolves once this tab owns the data: at once when no other tab has it, else once the
+// player chose to play here and the other tab let go.
+function becomeOwner() {
+  const playHere = sessionStorage.getItem(kPlayHereKey);
+  sessionStorage.removeItem(kPlayHereKey);
+  return (playHere ? takeOver() : tabOwner.claim(false)).then(owned => owned || new Promise(resolve => {
+    const offer = () => showOtherTab(() => takeOver().then(owned => (owned ? resolve() : offer())));
+    offer();
+  })).then(() => {
+    owning = true;
+    otherTabScreen.hidden = true;
+    statusLine.hidden = false;
+    tabOwner.post('started');
+  });
+}
+
+// This tab stops for good: the game runs no more frames and plays nothing, and its data is
+// never written again. With `save`, what the game is saving is brought to the disk and copied
+// into IndexedDB before the data goes to the next tab.
+function letGo(save) {
+  if (!owning || handedOver) return;
+  handedOver = true;
+  if (running && !scenarioName) {
+    if (save) Module.ccall('glimmora_page_leaving', null, [], []);
+    Module.pauseMainLoop();
+    const context = audioContext();
+    if (context) context.suspend();
+  }
+  if (save) persist();
+  persisted().then(() => {
+    owning = false;
+    tabOwner.release();
+    showOtherTab(() => {
+      sessionStorage.setItem(kPlayHereKey, '1');
+      location.reload();
+    });
+  });
+}
+tabOwner.on('hand-over', () => letGo(true));
+// A tab waiting for the data gives up when another one got it first.
+tabOwner.on('started', () => tabOwner.stopWaiting());
+// Without Web Locks: the lease ran out while this tab could not renew it, and another tab has
+// the data now; what this one has not copied yet is another tab's past.
+tabOwner.onLost(() => letGo(false));
+
 // The running game's answers (the game's PageProbe): `state()` is {frame, paused, screens},
 // `tapPoint(PATH)` where a finger would press the node a scenario PATH names, in CSS pixels, or
 // {error}; `check(LINE)` runs scenario checks (expect-...) and returns '' when they hold, else
 // the failure. `persisted()` resolves once every copy into IndexedDB asked for so far is done.
-// Before the game runs, `state()` is null and the others say so.
+// Before the game runs, `state()` is null and the others say so. `tab()` is {owner, copies,
+// otherTab}: whether this tab owns the data, how many copies into IndexedDB it made, and whether
+// it shows that the game is open in another tab.
 window.glimmora = {
   ask(question, argument) {
     if (!running) return null;
@@ -309,11 +437,21 @@ window.glimmora = {
     return answer === null ? 'the game is not running yet' : answer;
   },
   persisted,
+  tab() {
+    return {owner: owning, copies, otherTab: !otherTabScreen.hidden};
+  },
 };
 
 var Module = {
   canvas: document.getElementById('canvas'),
   glimmoraPersist: persist,
+  glimmoraLanguage: language => {
+    try {
+      localStorage.setItem(kLanguageKey, language);
+    } catch (error) {
+      // the screen of another tab then speaks English
+    }
+  },
   glimmoraPendingPackages: pendingPackages,
   glimmoraFetchPackage: fetchOnDemand,
   // The game's arguments (the program first) for starting it again.
@@ -331,10 +469,10 @@ var Module = {
       FS.mount(IDBFS, {}, kOutFolder);
     }
     Module.addRunDependency('glimmora-data');
-    FS.syncfs(true, error => {
+    becomeOwner().then(() => FS.syncfs(true, error => {
       if (error) console.error('Glimmora: could not read saved progress from the browser: ' + error);
       Module.removeRunDependency('glimmora-data');
-    });
+    })).catch(error => fail('cannot tell whether another tab has the game open: ' + error.message));
     if (scenarioName) loadScenario();
   }],
   postRun: [start],

@@ -8,9 +8,9 @@
 const kCache = 'glimmora-@GLIMMORA_BUILD@';
 const kFiles = new Set([@GLIMMORA_FILES@]);
 
-// The page and its script were fetched before the worker was there: kept at once.
+// The page and its scripts were fetched before the worker was there: kept at once.
 self.addEventListener('install', event => {
-  event.waitUntil(caches.open(kCache).then(cache => cache.addAll(['index.html', 'glimmora-page.js'])));
+  event.waitUntil(caches.open(kCache).then(cache => cache.addAll(['index.html', 'tab-owner.js', 'glimmora-page.js'])));
   self.skipWaiting();
 });
 

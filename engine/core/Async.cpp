@@ -2,6 +2,7 @@
 
 #include <pthread.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -41,6 +42,11 @@ class BackgroundWorker {
   void WaitIdle() {
     std::unique_lock lock(mutex);
     idle.wait(lock, [this] { return jobs.empty() && !busy; });
+  }
+
+  bool WaitIdleFor(std::chrono::duration<double> limit) {
+    std::unique_lock lock(mutex);
+    return idle.wait_for(lock, limit, [this] { return jobs.empty() && !busy; });
   }
 
  private:
@@ -92,6 +98,8 @@ BackgroundWorker& Worker() {
 void detail::EnqueueBackgroundJob(std::function<void()> job) { Worker().Enqueue(std::move(job)); }
 
 void WaitForBackgroundJobs() { Worker().WaitIdle(); }
+
+bool FinishBackgroundJobs(double seconds) { return Worker().WaitIdleFor(std::chrono::duration<double>(seconds)); }
 
 std::size_t BackgroundJobsQueued() { return Worker().Queued(); }
 

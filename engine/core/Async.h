@@ -73,6 +73,10 @@ auto RunAsync(Fn fn) -> AsyncResult<std::invoke_result_t<Fn>> {
 void RunBackgroundJobsFor(double seconds);
 // Blocks the calling thread until every job queued so far has run (tests and shutdown only).
 void WaitForBackgroundJobs();
+// Runs the queued jobs, and those they queue, until none is left (the browser's queue on the
+// calling thread; natively it waits for the worker), for at most `seconds`. True when none is
+// left. For the app going to the background, when no frame will come to run them.
+bool FinishBackgroundJobs(double seconds);
 // How many jobs have been queued since start; a caller compares two readings to learn whether
 // anything was queued in between.
 std::size_t BackgroundJobsQueued();

@@ -16,7 +16,7 @@ void detail::RoutineTask::Suspend(Routine::Handle at, RoutineWait::Kind kind, do
   current = at;
   wait.kind = kind;
   wait.until = until;
-  if (kind != RoutineWait::Kind::Predicate) wait.predicate = nullptr;
+  if (kind != RoutineWait::Kind::Predicate && kind != RoutineWait::Kind::Background) wait.predicate = nullptr;
   suspendFrame = scheduler->time.frameCount;
   suspendedInEndOfFrame = scheduler->inEndOfFrame;
 }
@@ -116,7 +116,8 @@ bool RoutineScheduler::Ready(const detail::RoutineTask& task) const {
     case Kind::NextFrame: return true;
     case Kind::GameTime: return time.time >= task.wait.until - kTimeEpsilon;
     case Kind::RealTime: return time.realTime >= task.wait.until - kTimeEpsilon;
-    case Kind::Predicate: return task.wait.predicate();
+    case Kind::Predicate:
+    case Kind::Background: return task.wait.predicate();
     case Kind::None:
     case Kind::EndOfFrame: return false;
   }
@@ -140,6 +141,20 @@ void RoutineScheduler::ResumeEndOfFrame() {
   }
   inEndOfFrame = false;
   Compact();
+}
+
+bool RoutineScheduler::ResumeFinishedBackgroundWaits() {
+  bool resumed = false;
+  const std::size_t count = tasks.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    detail::RoutineTask& task = *tasks[i];
+    if (!task.root || task.running || task.stopRequested || task.wait.kind != RoutineWait::Kind::Background) continue;
+    if (!task.wait.predicate()) continue;
+    Resume(task);
+    resumed = true;
+  }
+  Compact();
+  return resumed;
 }
 
 void RoutineScheduler::Compact() {

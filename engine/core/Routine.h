@@ -45,7 +45,8 @@ struct WaitUntil {
 
 // What a suspended routine waits for.
 struct RoutineWait {
-  enum class Kind { None, NextFrame, EndOfFrame, GameTime, RealTime, Predicate };
+  // Background: an AsyncResult, the predicate telling when it is done.
+  enum class Kind { None, NextFrame, EndOfFrame, GameTime, RealTime, Predicate, Background };
   Kind kind = Kind::None;
   double until = 0;
   std::function<bool()> predicate;
@@ -163,7 +164,7 @@ struct AsyncAwaiter {
   bool await_ready() const { return result.IsDone(); }
   void await_suspend(Routine::Handle h) {
     task->wait.predicate = [r = result] { return r.IsDone(); };
-    task->Suspend(h, RoutineWait::Kind::Predicate);
+    task->Suspend(h, RoutineWait::Kind::Background);
   }
   T& await_resume() const { return result.Get(); }
 };
@@ -231,6 +232,9 @@ class RoutineScheduler {
   void ResumeWaiting();
   // The end-of-frame phase: resumes routines that await the end of this frame.
   void ResumeEndOfFrame();
+  // Outside any frame (the app going to the background): resumes the routines whose background
+  // work is done, in this frame too, and nothing else. True when it resumed any.
+  bool ResumeFinishedBackgroundWaits();
 
  private:
   friend struct detail::RoutineTask;

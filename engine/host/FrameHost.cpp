@@ -1,9 +1,12 @@
 #include "engine/host/FrameHost.h"
 
+#include <chrono>
+
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Async.h"
 #include "engine/core/Tree.h"
 #include "engine/gfx/Renderer.h"
+#include "engine/io/PrefsStore.h"
 #include "engine/platform/AppShell.h"
 #include "engine/platform/WallClock.h"
 #include "engine/ui/UiSystem.h"
@@ -57,6 +60,21 @@ void FrameHost::RunFrame(double realDelta) {
   if (parts.waitForBackgroundJobs) WaitForBackgroundJobs();
   tree->DestroyPendingNodes();                  // destruction
   if (parts.shell) parts.shell->Input().Clear();
+}
+
+bool FrameHost::FinishSavesUnderWay(double seconds) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+  bool finished = false;
+  while (!finished) {
+    const double left = std::chrono::duration<double>(end - Clock::now()).count();
+    if (left <= 0) break;
+    const bool idle = FinishBackgroundJobs(left);
+    // A routine resumed may queue more work (the next write); its results are waited for too.
+    finished = !tree->routines.ResumeFinishedBackgroundWaits() && idle;
+  }
+  if (PrefsStore* prefs = services ? services->Installed().prefs : nullptr) prefs->Flush();
+  return finished;
 }
 
 void FrameHost::FollowScreenSize() {

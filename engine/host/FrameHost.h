@@ -57,6 +57,13 @@ class FrameHost {
   // beside the ones already installed, all removed together when the host goes.
   void Attach(FrameParts more, EngineServiceSet moreServices = {});
 
+  // The app is going to the background, where it may be ended without another frame: brings
+  // every save under way to the disk within `seconds` of real time. Runs the queued background
+  // jobs to empty and resumes the routines waiting only on them (they store what the jobs made),
+  // as often as that queues more, then flushes the preference store. No clock moves and nothing
+  // is drawn or played. False when time ran out first (the rest finishes in later frames).
+  bool FinishSavesUnderWay(double seconds);
+
   // Runs the frames of `newTree` from now on (a test's game started again), installed as the
   // main tree when the host installed the one before.
   void UseTree(Tree& newTree);

@@ -2,7 +2,9 @@
 
 namespace glimmora {
 
-// No page asks a desktop game anything.
+// A desktop game has no page around it.
 void SetPageAnswerer(PageAnswerer) {}
+void SetPageLeavingHandler(std::function<void()>) {}
+void TellPageLanguage(const std::string&) {}
 
 }  // namespace glimmora

@@ -18,6 +18,13 @@
 // - latin: none of the above fetched the CJK fonts.
 // - returning: the game opened again downloads nothing: the service worker keeps the build's files.
 // - japanese: a Japanese phone fetches the CJK fonts and its home screen draws them without boxes.
+// - tabs: a second tab of the game shows, in the game's language, that the game is open in
+//   another tab, and neither loads nor writes the data; "Play here" moves the game to it: the
+//   first tab stops and shows that screen, and the second loads the first's latest change; and
+//   back again. On a Thai phone with Web Locks, and on an Arabic one without (the localStorage
+//   lease).
+// - hidden-save: an album save tapped with the page hidden in the frame it starts, before it is
+//   stored, is in the album after a reload, the page never shown in between.
 // A file the game reads before its package arrived fails the test too.
 // After the scenarios' road (home, editor, album) and in the game's editor the wasm heap must be
 // within 160 MiB.
@@ -443,6 +450,145 @@ async function checkJapanese({browser, base}) {
   }
 }
 
+// A tab of the game in `context` (storage of its own), as the phone `navigatorLanguage` speaks;
+// without Web Locks when `locks` is false.
+async function newTab(context, step, navigatorLanguage, locks = true) {
+  const page = await context.newPage();
+  await page.evaluateOnNewDocument(phoneBrowser);
+  await page.evaluateOnNewDocument((language, locks) => {
+    Object.defineProperty(navigator, 'language', {get: () => language});
+    Object.defineProperty(navigator, 'languages', {get: () => [language]});
+    if (!locks) delete Navigator.prototype.locks;
+  }, navigatorLanguage, locks);
+  await page.setViewport(kPhone);
+  watch(page, step);
+  return page;
+}
+
+function waitForTab(page, what, wanted) {
+  return waitUntil(page, what, wanted => {
+    if (!window.glimmora) return {why: 'the page is loading'};
+    const tab = glimmora.tab();
+    return tab.owner === wanted.owner && tab.otherTab === wanted.otherTab ? {done: true, ...tab} : {why: JSON.stringify(tab)};
+  }, wanted);
+}
+
+const kTabCases = [
+  {step: 'tabs', phone: 'th-TH', language: 'Thai', locks: true},
+  {step: 'tabs-without-locks', phone: 'ar-EG', language: 'Arabic', locks: false},
+];
+
+async function checkTabs({browser, base}) {
+  for (const tabCase of kTabCases) await checkTwoTabs(browser, base, tabCase);
+}
+
+async function checkTwoTabs(browser, base, {step, phone, language, locks}) {
+  const texts = JSON.parse(fs.readFileSync(path.join(__dirname, `../../content/Localization/${language}.json`), 'utf8'));
+  const shot = (page, name) => page.screenshot({path: path.join(outFolder, `${step}-${name}.png`)});
+  const context = await browser.createBrowserContext();
+  try {
+    const address = `${base}/index.html?consent=yes&remote-config=none`;
+    const first = await newTab(context, `${step}-first`, phone, locks);
+    await first.goto(address);
+    await tapPointOf(first, 'HomePanel/**/buttonCreateAvatar');
+
+    // The second tab waits on the first's data: it shows so, and loads and writes nothing.
+    const second = await newTab(context, `${step}-second`, phone, locks);
+    await second.goto(address);
+    await waitForTab(second, 'the second tab to show the game is open in another tab', {owner: false, otherTab: true});
+    await shot(second, 'other-tab');
+    const waiting = await second.evaluate(() => ({
+      tab: glimmora.tab(), running: glimmora.state() !== null, message: document.getElementById('other-tab-message').textContent,
+      button: document.getElementById('play-here').textContent, files: FS.readdir('/data').filter(name => !name.startsWith('.'))}));
+    if (waiting.running || waiting.tab.copies || waiting.files.length) {
+      problems.push(`${step}: the second tab ran the game or touched the data: ${JSON.stringify(waiting)}`);
+    }
+    if (waiting.message !== texts['The game is open in another tab'] || waiting.button !== texts['Play here']) {
+      problems.push(`${step}: the second tab does not speak the game's ${language}: "${waiting.message}", "${waiting.button}"`);
+    }
+
+    // A change in the first tab, then "Play here" in the second: the first brings it to the
+    // disk, stops and lets go; the second then loads it.
+    await first.bringToFront();
+    await tap(first, 'HomePanel/buttonSetting');
+    await tap(first, 'SettingPanel/**/toogleVibrate');
+    await waitForCheck(first, 'expect-pref VIBRATION_OFF 1');
+    await second.bringToFront();
+    await second.tap('#play-here');
+    await waitForTab(first, 'the first tab to let go', {owner: false, otherTab: true});
+    await waitForTab(second, 'the second tab to own the data', {owner: true, otherTab: false});
+    await waitForCheck(second, 'expect-visible HomePanel/**/buttonCreateAvatar');
+    const kept = await second.evaluate(() => glimmora.check('expect-pref VIBRATION_OFF 1'));
+    if (kept) problems.push(`${step}: the second tab did not load the first tab's last change: ${kept}`);
+    // Shown again, the first tab runs no frame and copies nothing.
+    await first.bringToFront();
+    const stopped = await first.evaluate(async () => {
+      const before = {frame: glimmora.state().frame, copies: glimmora.tab().copies};
+      for (let i = 0; i < 3; ++i) await new Promise(resolve => requestAnimationFrame(resolve));
+      return {before, after: {frame: glimmora.state().frame, copies: glimmora.tab().copies}};
+    });
+    if (stopped.after.frame !== stopped.before.frame || stopped.after.copies !== stopped.before.copies) {
+      problems.push(`${step}: the first tab goes on after letting go: ${JSON.stringify(stopped)}`);
+    }
+    await shot(first, 'let-go');
+
+    // And back: "Play here" in the first tab loads it again, and it takes over the second's change.
+    await second.bringToFront();
+    await tap(second, 'HomePanel/buttonSetting');
+    await tap(second, 'SettingPanel/**/toogleVibrate');
+    await waitForCheck(second, 'expect-pref VIBRATION 1');
+    await first.bringToFront();
+    await first.tap('#play-here');
+    await waitForTab(second, 'the second tab to let go', {owner: false, otherTab: true});
+    await waitForTab(first, 'the first tab to own the data again', {owner: true, otherTab: false});
+    await waitForCheck(first, 'expect-pref VIBRATION 1\nexpect-no-pref VIBRATION_OFF');
+  } finally {
+    await context.close();
+  }
+}
+
+async function checkHiddenSave({browser, base}) {
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await newTab(context, 'hidden-save', 'en-US');
+    await page.goto(`${base}/index.html?consent=yes&remote-config=none`);
+    await tap(page, 'HomePanel/**/buttonCreateAvatar');
+    await tap(page, 'CreateAvatarPanel/**/buttonSubmit');
+    const save = await tapPointOf(page, 'SaveAvatarPanel/**/buttonSaveAvatar');
+    // The page is hidden after the frame that starts the save (its picture queued), before the
+    // frame that would store it; no frame runs after that.
+    await page.evaluate(() => {
+      requestAnimationFrame(function hideOnceSaving() {
+        if (glimmora.check('expect-log Album entries: 1')) {
+          requestAnimationFrame(hideOnceSaving);
+          return;
+        }
+        const hiding = {frame: glimmora.state().frame, stored: !glimmora.check('expect-log Save complete')};
+        Object.defineProperty(document, 'visibilityState', {value: 'hidden', configurable: true});
+        Object.defineProperty(document, 'hidden', {value: true, configurable: true});
+        const start = performance.now();
+        document.dispatchEvent(new Event('visibilitychange'));  // the page's handler runs in it
+        window.glimmoraHiding = {...hiding, handlerMs: performance.now() - start};
+      });
+    });
+    await page.touchscreen.tap(save.x, save.y);
+    const hiding = await waitUntil(page, 'the page to be hidden with the save under way', () => {
+      return window.glimmoraHiding ? {done: true, ...window.glimmoraHiding} : {why: 'the save has not started'};
+    });
+    await page.evaluate(() => glimmora.persisted());
+    const hidden = await page.evaluate(() => ({frame: glimmora.state().frame, stored: !glimmora.check('expect-log Save complete')}));
+    console.log(`hidden-save: hidden at frame ${hiding.frame} (stored then: ${hiding.stored}), the hide took ${hiding.handlerMs.toFixed(1)} ms; now at frame ${hidden.frame}, stored: ${hidden.stored}`);
+    if (hiding.stored) problems.push('hidden-save: the save was stored before the page was hidden, so this check proves nothing');
+    if (!hidden.stored) problems.push('hidden-save: the hidden page did not store the save');
+    if (hidden.frame !== hiding.frame) problems.push(`hidden-save: the hidden page ran ${hidden.frame - hiding.frame} frames`);
+    await page.reload();
+    await tap(page, 'buttonAlbum');
+    await waitForCheck(page, 'expect-text _content/ItemAlbum/nameItem New Avatar');
+  } finally {
+    await context.close();
+  }
+}
+
 const kChecks = [
   ['scenarios', checkScenarios],
   ['phone', checkPhone],
@@ -452,6 +598,8 @@ const kChecks = [
   // past the service worker.
   ['returning', checkReturning],
   ['japanese', checkJapanese],
+  ['tabs', checkTabs],
+  ['hidden-save', checkHiddenSave],
 ];
 
 async function main() {

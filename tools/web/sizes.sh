@@ -18,7 +18,7 @@ for package in json.load(open(sys.argv[1]))["packages"]:
 
 first=0; latin=0
 printf '%-34s %12s %12s %12s\n' file raw gzip brotli
-for f in index.html glimmora-page.js service-worker.js index.js index.wasm packages.json $(packages start); do
+for f in index.html tab-owner.js glimmora-page.js service-worker.js index.js index.wasm packages.json $(packages start); do
   br=$(brotli_size "$out/$f"); row "$f" "$out/$f" "$br"
   first=$((first + br))
 done

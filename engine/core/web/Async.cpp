@@ -15,6 +15,7 @@ class BackgroundWorker {
     ++queued;
   }
   std::size_t Queued() const { return queued; }
+  bool Idle() const { return jobs.empty(); }
   void WaitIdle() { RunFor(std::chrono::duration<double>::max()); }
   void RunFor(std::chrono::duration<double> budget) {
     const auto start = std::chrono::steady_clock::now();
@@ -42,6 +43,11 @@ BackgroundWorker& Worker() {
 void detail::EnqueueBackgroundJob(std::function<void()> job) { Worker().Enqueue(std::move(job)); }
 
 void WaitForBackgroundJobs() { Worker().WaitIdle(); }
+
+bool FinishBackgroundJobs(double seconds) {
+  Worker().RunFor(std::chrono::duration<double>(seconds));
+  return Worker().Idle();
+}
 
 std::size_t BackgroundJobsQueued() { return Worker().Queued(); }
 

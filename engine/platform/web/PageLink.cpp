@@ -10,9 +10,20 @@ PageAnswerer& Answerer() {
   return answerer;
 }
 
+std::function<void()>& LeavingHandler() {
+  static std::function<void()> handler;
+  return handler;
+}
+
+EM_JS(void, GlimmoraTellPageLanguage, (const char* language), {
+  if (Module.glimmoraLanguage) Module.glimmoraLanguage(UTF8ToString(language));
+});
+
 }  // namespace
 
 void SetPageAnswerer(PageAnswerer answerer) { Answerer() = std::move(answerer); }
+void SetPageLeavingHandler(std::function<void()> handler) { LeavingHandler() = std::move(handler); }
+void TellPageLanguage(const std::string& language) { GlimmoraTellPageLanguage(language.c_str()); }
 
 }  // namespace glimmora
 
@@ -23,4 +34,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* glimmora_ask(const char* question, c
   const glimmora::PageAnswerer& answerer = glimmora::Answerer();
   answer = answerer ? answerer(question, argument) : R"({"error":"the game is not running"})";
   return answer.c_str();
+}
+
+// The page is hidden or hands the game to another tab (Module.ccall('glimmora_page_leaving')).
+extern "C" EMSCRIPTEN_KEEPALIVE void glimmora_page_leaving() {
+  if (const std::function<void()>& handler = glimmora::LeavingHandler()) handler();
 }

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Async.h"
 #include "engine/core/Tween.h"
 #include "engine/gfx/ScreenCapture.h"
+#include "engine/io/MemoryPrefsBackend.h"
 #include "engine/io/PrefsStore.h"
 #include "engine/platform/AppShell.h"
 #include "engine/platform/WallClock.h"
@@ -76,6 +79,92 @@ TEST_F(FrameHostTest, TheFixedWallClockRunsWithTheFrames) {
   Frames(61);  // a little over one second
   EXPECT_EQ(WallClock::Now().unixSeconds, 1'700'000'001);
   WallClock::UseSystemClock();
+}
+
+// A save as the album makes one: at the end of the frame it was asked in, a picture job whose
+// work queues more work before its result is there, then a write job, then the record stored;
+// and beside it routines waiting for the next frame and for a condition.
+class Saver : public Component {
+ public:
+  std::vector<std::string> steps;
+  bool ready = false;
+
+  void Start() {
+    StartRoutine(Save());
+    StartRoutine(Later());
+    StartRoutine(WhenReady());
+  }
+
+ private:
+  Routine Save() {
+    co_await WaitEndOfFrame{};
+    // The picture is done only once a job queued by a job has run (stepped work).
+    AsyncResult<int> picture = RunAsyncAfter([](auto start) { RunAsync([start]() mutable { start(); return 0; }); },
+                                             [] { return 3; });
+    const int bands = co_await picture;
+    AsyncResult<bool> written = RunAsync([] { return true; });
+    const bool landed = co_await written;
+    steps.push_back("stored " + std::to_string(bands) + (landed ? " written" : ""));
+    PrefsStore::Main().SetString("album", "entry");  // flushed by whoever flushes next
+  }
+
+  Routine Later() {
+    co_await WaitNextFrame{};  // over in the tap's frame
+    co_await WaitNextFrame{};
+    steps.push_back("next frame");
+  }
+
+  Routine WhenReady() {
+    co_await WaitUntil{[this] { return ready; }};
+    steps.push_back("ready");
+  }
+};
+
+TEST(FrameHostSaves, FinishingSavesUnderWayStoresThemWithTheClockHeldAndFlushes) {
+  Tree tree;
+  auto data = std::make_shared<MemoryPrefsData>();
+  PrefsStore prefs(std::make_unique<MemoryPrefsBackend>(data));
+  FrameHost host(tree, {}, {.prefs = &prefs, .tree = &tree});
+  Saver& saver = tree.CreateNode("saver").AddComponent<Saver>();
+  host.RunFrame(FixedStepDriver::kDefaultStep);
+  saver.Start();
+  host.RunFrame(FixedStepDriver::kDefaultStep);  // the tap's frame: the save queues its picture
+  prefs.SetInt("volume", 3);                      // a setting not flushed yet
+  const Time before = tree.time;
+  saver.steps.clear();
+  saver.ready = true;  // a condition, not background work: it waits for a frame
+
+  EXPECT_TRUE(host.FinishSavesUnderWay(10));
+  EXPECT_EQ(saver.steps, (std::vector<std::string>{"stored 3 written"}));
+  EXPECT_EQ(tree.time.frameCount, before.frameCount);
+  EXPECT_EQ(tree.time.time, before.time);
+  EXPECT_EQ(tree.time.realTime, before.realTime);
+  EXPECT_EQ(data->values.count("album"), 1U);
+  EXPECT_EQ(data->values.count("volume"), 1U);
+  EXPECT_TRUE(host.FinishSavesUnderWay(10));  // nothing left: done at once, nothing run again
+  EXPECT_EQ(saver.steps.size(), 1U);
+
+  host.RunFrame(FixedStepDriver::kDefaultStep);  // back: the other routines go on as before
+  EXPECT_EQ(saver.steps, (std::vector<std::string>{"stored 3 written", "next frame", "ready"}));
+}
+
+TEST(FrameHostSaves, WorkThatDoesNotEndInTimeIsLeftToLaterFramesAndThePreferencesAreFlushedAnyway) {
+  Tree tree;
+  auto data = std::make_shared<MemoryPrefsData>();
+  PrefsStore prefs(std::make_unique<MemoryPrefsBackend>(data));
+  FrameHost host(tree, {}, {.prefs = &prefs, .tree = &tree});
+  std::atomic<bool> release{false};
+  const AsyncResult<int> stuck = RunAsync([&release] {
+    while (!release.load()) std::this_thread::yield();
+    return 1;
+  });
+  prefs.SetInt("volume", 3);
+
+  EXPECT_FALSE(host.FinishSavesUnderWay(0.05));
+  EXPECT_EQ(data->values.count("volume"), 1U);
+  release = true;
+  WaitForBackgroundJobs();
+  EXPECT_TRUE(stuck.IsDone());
 }
 
 TEST(EngineServices, InstallsTheWholeSetAndRemovesItAsAWhole) {
