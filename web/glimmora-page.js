@@ -47,7 +47,8 @@ function persisted() {
 
 // The game's files come in packages (packages.json, made by tools/web/pack-assets.py): the
 // ones delivered at the start before the game starts, the background ones while its loading
-// screen runs, and the on-demand ones (the CJK fonts) when the game asks for one of their files.
+// screen runs, and the on-demand ones (the CJK fonts, the font pieces) when the game asks for
+// one of their files.
 // A scenario starts once the background ones are in too, since it runs to its end at once.
 const packages = {listing: null, arrived: new Set(), fetches: new Map()};
 
