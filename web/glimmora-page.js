@@ -158,9 +158,12 @@ window.addEventListener('online', () => Array.from(onDemand.keys()).forEach(fetc
 
 // Typing (engine/platform/PageTextEntry.h): while the game takes text, a text field of the page
 // has the focus, so a phone shows its keyboard and input methods compose into it; what is typed
-// there goes to the game and the field is emptied. Keys such as Backspace and Return reach the
-// game as key presses; the field keeps its own key presses from the game, which would otherwise
-// take them as typed text too.
+// there goes to the game. The field always holds one space before what is being typed: a
+// phone's keyboard deletes that (a key press the game does not see) when Backspace is touched,
+// and the game is handed a Backspace instead. Keys a desktop keyboard presses (Backspace,
+// Return) reach the game as they are; the field keeps its own key presses from the game, which
+// would otherwise take them as typed text too.
+const kTextEntryRest = ' ';
 const textEntry = document.createElement('input');
 textEntry.type = 'text';
 textEntry.autocomplete = 'off';
@@ -170,9 +173,19 @@ textEntry.setAttribute('aria-hidden', 'true');
 textEntry.style.cssText = 'position:fixed;left:0;top:0;width:1px;height:1px;opacity:0;border:0;padding:0;font-size:16px';
 document.body.appendChild(textEntry);
 let textEntryActive = false;
+function restTextEntry() {
+  textEntry.value = kTextEntryRest;
+  textEntry.setSelectionRange(kTextEntryRest.length, kTextEntryRest.length);
+}
 function typeIntoGame() {
-  if (textEntry.value) Module.ccall('glimmora_text_typed', null, ['string'], [textEntry.value]);
-  textEntry.value = '';
+  const value = textEntry.value;
+  if (value.length < kTextEntryRest.length) {
+    Module.ccall('glimmora_text_backspace', null, [], []);
+  } else {
+    const typed = value.replace(kTextEntryRest, '');
+    if (typed) Module.ccall('glimmora_text_typed', null, ['string'], [typed]);
+  }
+  restTextEntry();
 }
 textEntry.addEventListener('keypress', event => event.stopPropagation());
 textEntry.addEventListener('input', event => {
@@ -186,9 +199,9 @@ textEntry.addEventListener('blur', () => {
 function setTextEntry(active) {
   textEntryActive = active;
   if (active) {
+    restTextEntry();
     textEntry.focus({preventScroll: true});
   } else {
-    textEntry.value = '';
     textEntry.blur();
   }
 }

@@ -478,14 +478,21 @@ async function newPiecePage(browser, step, onPiece, tolerated = null) {
 }
 
 // Types NAME into the home screen's name field as a player does: a tap on it, the page's text
-// field takes the keyboard, Backspace clears the old name, Return ends the editing.
+// field takes the keyboard, Backspace clears the old name, one more letter is typed and deleted
+// the way a phone's keyboard deletes (in the page's field, with no key pressed), Return ends
+// the editing.
 async function typeName(page, name) {
   await tap(page, 'HomePanel/**/namePlayer');
   await waitUntil(page, 'the page\'s text field to take the typing', () => {
     return document.activeElement && document.activeElement.tagName === 'INPUT' ? {done: true} : {why: 'the focus is elsewhere'};
   });
   for (let i = 0; i < 20; ++i) await page.keyboard.press('Backspace');
-  await page.keyboard.type(name);
+  await page.keyboard.type(name + 'x');
+  await page.evaluate(() => {
+    const field = document.activeElement;
+    field.value = field.value.slice(0, -1);
+    field.dispatchEvent(new InputEvent('input', {inputType: 'deleteContentBackward'}));
+  });
   await page.keyboard.press('Enter');
   await waitForCheck(page, `expect-pref KEY_DATA_NAME_PLAYER ${name}`);
 }

@@ -21,6 +21,19 @@ void SetPageTextEntry(bool active) { GlimmoraTextEntry(active ? 1 : 0); }
 
 }  // namespace glimmora
 
+// Called by the page when its text field was asked to delete backwards (a phone's keyboard
+// does that rather than press a key): the window gets a press of Backspace.
+extern "C" EMSCRIPTEN_KEEPALIVE void glimmora_text_backspace() {
+  for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+    SDL_Event event{};
+    event.type = type;
+    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.scancode = SDL_SCANCODE_BACKSPACE;
+    event.key.keysym.sym = SDLK_BACKSPACE;
+    SDL_PushEvent(&event);
+  }
+}
+
 // Called by the page with what was typed into its text field: queued as the window's text
 // input, in pieces that fit an event and never split a character.
 extern "C" EMSCRIPTEN_KEEPALIVE void glimmora_text_typed(const char* utf8) {
