@@ -181,6 +181,8 @@ def main(out_dir, out_manifest, manifest_path, specs):
     except (OSError, ValueError):
         made = {}
     jobs, pieces, now = [], {}, {}
+    with open(__file__, 'rb') as own:  # a change of how pieces are cut remakes them all
+        tool = hashlib.sha256(own.read()).hexdigest()
     for name, (source, kept_path) in sources.items():
         kept = set()
         if kept_path:
@@ -196,8 +198,8 @@ def main(out_dir, out_manifest, manifest_path, specs):
             if not primary:
                 continue
             file = f'{stem}-{number:02d}{extension}'
-            key = hashlib.sha256(json.dumps([source, stat.st_size, stat.st_mtime, piece_index[name], unicodes,
-                                             glyphs, PIECE_BYTES]).encode()).hexdigest()
+            key = hashlib.sha256(json.dumps([tool, source, stat.st_size, stat.st_mtime, piece_index[name], unicodes,
+                                             glyphs]).encode()).hexdigest()
             now[file] = key
             if made.get(file) != key or not os.path.exists(os.path.join(out_dir, file)):
                 jobs.append((source, piece_index[name], unicodes, glyphs, os.path.join(out_dir, file)))
@@ -218,7 +220,7 @@ def main(out_dir, out_manifest, manifest_path, specs):
         if name not in sources:
             browser_faces.append(face)
             continue
-        source, kept_path = sources[name]
+        kept_path = sources[name][1]
         if kept_path:
             browser_faces.append(dict(face, ranges=ranges_text(cmap_of(kept_path, face.get('index', 0)))))
         if name not in piece_ids:
