@@ -54,7 +54,8 @@ function persisted() {
 
 // The game's files come in packages (packages.json, made by tools/web/pack-assets.py): the
 // ones delivered at the start before the game starts, the background ones while its loading
-// screen runs, and the on-demand ones (the CJK fonts) when the game asks for one of their files.
+// screen runs, and the on-demand ones (the CJK fonts, the font pieces) when the game asks for
+// one of their files.
 // A scenario starts once the background ones are in too, since it runs to its end at once.
 const packages = {listing: null, arrived: new Set(), fetches: new Map()};
 
@@ -129,16 +130,87 @@ function pendingPackages() {
     entry.delivery !== 'start' && !packages.arrived.has(entry.name))});
 }
 
-// The game asks for an on-demand package when it needs one of its files.
+// The game asks for an on-demand package when it needs one of its files. A download that fails
+// (no network, an error answer, cut short) is tried again after 1 s, twice as long each time up
+// to a minute, and at once when the browser is back online; the game meanwhile leaves what the
+// package would show blank and plays on.
+const kRetryFirstMs = 1000;
+const kRetryMostMs = 60 * 1000;
+const onDemand = new Map();  // name → {loading, delayMs, timer} of those asked for, not yet in
 function fetchOnDemand(name) {
   const entry = packages.listing.packages.find(candidate => candidate.name === name);
   if (!entry) {
     console.error('Glimmora: the game asked for an unknown package ' + name);
     return;
   }
+  if (!onDemand.has(name)) onDemand.set(name, {loading: false, delayMs: 0, timer: null});
+  const state = onDemand.get(name);
+  if (state.loading || packages.arrived.has(name)) return;
+  clearTimeout(state.timer);
+  state.loading = true;
   fetchPackages([entry], () => {})
-    .then(() => announce(entry))
-    .catch(error => console.error('Glimmora: could not download ' + name + ': ' + error.message));
+    .then(() => {
+      onDemand.delete(name);
+      announce(entry);
+    })
+    .catch(error => {
+      packages.fetches.delete(name);
+      state.loading = false;
+      state.delayMs = Math.min(Math.max(kRetryFirstMs, 2 * state.delayMs), kRetryMostMs);
+      console.warn(`Glimmora: could not download ${name} (${error.message}); trying again in ${state.delayMs / 1000} s`);
+      state.timer = setTimeout(() => fetchOnDemand(name), state.delayMs);
+    });
+}
+window.addEventListener('online', () => Array.from(onDemand.keys()).forEach(fetchOnDemand));
+
+// Typing (engine/platform/PageTextEntry.h): while the game takes text, a text field of the page
+// has the focus, so a phone shows its keyboard and input methods compose into it; what is typed
+// there goes to the game. The field always holds one space before what is being typed: a
+// phone's keyboard deletes that (a key press the game does not see) when Backspace is touched,
+// and the game is handed a Backspace instead. Keys a desktop keyboard presses (Backspace,
+// Return) reach the game as they are; the field keeps its own key presses from the game, which
+// would otherwise take them as typed text too.
+const kTextEntryRest = ' ';
+const textEntry = document.createElement('input');
+textEntry.type = 'text';
+textEntry.autocomplete = 'off';
+textEntry.spellcheck = false;
+textEntry.setAttribute('aria-hidden', 'true');
+// 16px: a phone's browser zooms into a focused field with smaller text.
+textEntry.style.cssText = 'position:fixed;left:0;top:0;width:1px;height:1px;opacity:0;border:0;padding:0;font-size:16px';
+document.body.appendChild(textEntry);
+let textEntryActive = false;
+function restTextEntry() {
+  textEntry.value = kTextEntryRest;
+  textEntry.setSelectionRange(kTextEntryRest.length, kTextEntryRest.length);
+}
+function typeIntoGame() {
+  const value = textEntry.value;
+  if (value.length < kTextEntryRest.length) {
+    Module.ccall('glimmora_text_backspace', null, [], []);
+  } else {
+    const typed = value.replace(kTextEntryRest, '');
+    if (typed) Module.ccall('glimmora_text_typed', null, ['string'], [typed]);
+  }
+  restTextEntry();
+}
+textEntry.addEventListener('keypress', event => event.stopPropagation());
+textEntry.addEventListener('input', event => {
+  if (!event.isComposing) typeIntoGame();
+});
+textEntry.addEventListener('compositionend', typeIntoGame);
+// A tap on the game's canvas takes the focus away; the game's field still takes text.
+textEntry.addEventListener('blur', () => {
+  if (textEntryActive) setTimeout(() => textEntryActive && textEntry.focus({preventScroll: true}));
+});
+function setTextEntry(active) {
+  textEntryActive = active;
+  if (active) {
+    restTextEntry();
+    textEntry.focus({preventScroll: true});
+  } else {
+    textEntry.blur();
+  }
 }
 
 // A service worker keeps this build's files (web/service-worker.js). On the first visit the page
@@ -454,6 +526,7 @@ var Module = {
   },
   glimmoraPendingPackages: pendingPackages,
   glimmoraFetchPackage: fetchOnDemand,
+  glimmoraTextEntry: setTextEntry,
   // The game's arguments (the program first) for starting it again.
   glimmoraRelaunch: args => { pendingRelaunch = args.slice(1); },
   preRun: [() => {

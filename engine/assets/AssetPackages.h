@@ -2,8 +2,8 @@
 // The game's files that arrive after it has started. Natively every file is there from the
 // start and nothing is pending. In the browser the page downloads the files in packages (see
 // web/glimmora-page.js): the first before the game starts, the rest in the background while the
-// loading screen runs, and some (the CJK fonts) only when a text needs them. The page tells the
-// game what each package holds and when one has landed in the file system.
+// loading screen runs, and some (the CJK fonts, the font pieces) only when a text needs them.
+// The page tells the game what each package holds and when one has landed in the file system.
 //
 // Loads ask here when a file is not there: an asynchronous load waits for its package, a
 // font waits for its file and asks for its package, and the loading screen waits until the

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/AppLifecycle.h"
+#include "engine/platform/PageTextEntry.h"
 #include "engine/platform/SdlInputEvents.h"
 
 namespace glimmora {
@@ -123,12 +124,16 @@ void AppShell::Admit() {
 
 void AppShell::StartTextInput() {
   textInputActive = true;
-  if (window) SDL_StartTextInput();
+  if (!window) return;
+  SDL_StartTextInput();
+  SetPageTextEntry(true);
 }
 
 void AppShell::StopTextInput() {
   textInputActive = false;
-  if (window) SDL_StopTextInput();
+  if (!window) return;
+  SDL_StopTextInput();
+  SetPageTextEntry(false);
 }
 
 void AppShell::SetTextInputRect(IntRect rect) {

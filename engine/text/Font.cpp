@@ -6,6 +6,7 @@
 #include FT_OUTLINE_H
 #include FT_SIZES_H
 #include FT_STROKER_H
+#include FT_TRUETYPE_TABLES_H
 #include <hb-ft.h>
 
 #include <algorithm>
@@ -122,32 +123,64 @@ bool Font::OpenBitmapSizes() {
   return strikePx > 0;
 }
 
-bool Font::RasterizeColour(std::uint32_t glyph, float sizePx, GlyphBitmap& out) {
-  if (FT_Load_Glyph(face, glyph, FT_LOAD_COLOR) != 0 || face->glyph->format != FT_GLYPH_FORMAT_BITMAP ||
-      face->glyph->bitmap.pixel_mode != FT_PIXEL_MODE_BGRA) {
-    return false;
+std::optional<ColourGlyph> Font::StrikePicture(std::uint32_t glyph) {
+  if (FT_Load_Glyph(face, glyph, FT_LOAD_COLOR) == 0 && face->glyph->format == FT_GLYPH_FORMAT_BITMAP &&
+      face->glyph->bitmap.pixel_mode == FT_PIXEL_MODE_BGRA) {
+    const FT_Bitmap& bitmap = face->glyph->bitmap;
+    ColourGlyph result{Image(static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows)), face->glyph->bitmap_left,
+                       face->glyph->bitmap_top};
+    for (int y = 0; y < result.picture.height; ++y) {
+      for (int x = 0; x < result.picture.width; ++x) {
+        const unsigned char* bgra = bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch + x * 4;
+        std::uint8_t* rgba = result.picture.Pixel(x, y);
+        rgba[0] = bgra[2];
+        rgba[1] = bgra[1];
+        rgba[2] = bgra[0];
+        rgba[3] = bgra[3];
+      }
+    }
+    return result;
   }
-  const FT_Bitmap& bitmap = face->glyph->bitmap;
+  // A font engine without a PNG decoder cannot give the picture: read it from the tables.
+  if (!colourBitmaps) {
+    FT_ULong indexSize = 0, dataSize = 0;
+    const FT_ULong cblc = FT_MAKE_TAG('C', 'B', 'L', 'C'), cbdt = FT_MAKE_TAG('C', 'B', 'D', 'T');
+    std::vector<std::uint8_t> index, data;
+    if (FT_Load_Sfnt_Table(face, cblc, 0, nullptr, &indexSize) == 0 && FT_Load_Sfnt_Table(face, cbdt, 0, nullptr, &dataSize) == 0) {
+      index.resize(indexSize);
+      data.resize(dataSize);
+      if (FT_Load_Sfnt_Table(face, cblc, 0, index.data(), &indexSize) != 0 ||
+          FT_Load_Sfnt_Table(face, cbdt, 0, data.data(), &dataSize) != 0) {
+        index.clear();
+      }
+    }
+    colourBitmaps = ColourBitmaps::Read(index, std::move(data), static_cast<int>(std::lround(strikePx)));
+    if (colourBitmaps->Empty()) Log::Error("text: font '" + info.id + "' has colour glyphs this build cannot read");
+  }
+  return colourBitmaps->Load(glyph);
+}
+
+bool Font::RasterizeColour(std::uint32_t glyph, float sizePx, GlyphBitmap& out) {
+  const std::optional<ColourGlyph> strike = StrikePicture(glyph);
+  if (!strike) return false;
+  const Image& picture = strike->picture;
   const float scale = sizePx / strikePx;
   out.colour = true;
-  out.width = std::max(1, static_cast<int>(std::lround(bitmap.width * scale)));
-  out.height = std::max(1, static_cast<int>(std::lround(bitmap.rows * scale)));
-  out.left = static_cast<int>(std::lround(face->glyph->bitmap_left * scale));
-  out.top = static_cast<int>(std::lround(face->glyph->bitmap_top * scale));
+  out.width = std::max(1, static_cast<int>(std::lround(picture.width * scale)));
+  out.height = std::max(1, static_cast<int>(std::lround(picture.height * scale)));
+  out.left = static_cast<int>(std::lround(strike->left * scale));
+  out.top = static_cast<int>(std::lround(strike->top * scale));
   out.coverage.assign(static_cast<std::size_t>(out.width) * out.height * 4, 0);
-  // Each target pixel averages the strike's pixels under it (premultiplied BGRA to RGBA).
+  // Each target pixel averages the strike's pixels under it.
   for (int y = 0; y < out.height; ++y) {
     const int y0 = static_cast<int>(y / scale), y1 = std::max(y0 + 1, static_cast<int>((y + 1) / scale));
     for (int x = 0; x < out.width; ++x) {
       const int x0 = static_cast<int>(x / scale), x1 = std::max(x0 + 1, static_cast<int>((x + 1) / scale));
       unsigned sum[4] = {0, 0, 0, 0}, count = 0;
-      for (int sy = y0; sy < std::min(y1, static_cast<int>(bitmap.rows)); ++sy) {
-        for (int sx = x0; sx < std::min(x1, static_cast<int>(bitmap.width)); ++sx) {
-          const unsigned char* bgra = bitmap.buffer + static_cast<std::ptrdiff_t>(sy) * bitmap.pitch + sx * 4;
-          sum[0] += bgra[2];
-          sum[1] += bgra[1];
-          sum[2] += bgra[0];
-          sum[3] += bgra[3];
+      for (int sy = y0; sy < std::min(y1, picture.height); ++sy) {
+        for (int sx = x0; sx < std::min(x1, picture.width); ++sx) {
+          const std::uint8_t* rgba = picture.Pixel(sx, sy);
+          for (int c = 0; c < 4; ++c) sum[c] += rgba[c];
           ++count;
         }
       }

@@ -3,9 +3,11 @@
 // for shaping and a separate FreeType size for rasterising, so neither disturbs the other.
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <vector>
 
+#include "engine/text/ColourBitmaps.h"
 #include "engine/text/FontManifest.h"
 
 struct FT_LibraryRec_;
@@ -72,6 +74,8 @@ class Font {
   // A face of fixed bitmap sizes: its largest strike serves every size.
   bool OpenBitmapSizes();
   bool RasterizeColour(std::uint32_t glyph, float sizePx, GlyphBitmap& out);
+  // A colour glyph's picture at the strike's size.
+  std::optional<ColourGlyph> StrikePicture(std::uint32_t glyph);
 
   FT_LibraryRec_* library;
   FontFaceInfo info;
@@ -87,6 +91,7 @@ class Font {
   long rasterSize26 = 0;  // the raster size last set, in 1/64 px
   float strikePx = 0;     // a bitmap-only face: the pixel size of its strike; 0 for outlines
   hb_font_t* hbFont = nullptr;
+  std::optional<ColourBitmaps> colourBitmaps;  // read when the font engine cannot decode the pictures
   float shapingScale = 1;
   FontMetrics metrics;
 };

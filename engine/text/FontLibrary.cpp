@@ -37,6 +37,21 @@ const FontChain& FontLibrary::Chain(std::string_view name) {
   return chains.front();
 }
 
+namespace {
+
+// Whether each character of `text` (those invisible by nature aside) is in the face's ranges.
+bool MayHoldAll(const FontFaceInfo& info, std::span<const std::uint32_t> text) {
+  return info.ranges.empty() || std::all_of(text.begin(), text.end(), [&](std::uint32_t c) {
+           return IsDefaultIgnorable(c) || info.MayHold(c);
+         });
+}
+
+bool MeantFor(const FontFaceInfo& info, std::string_view scriptTag) {
+  return std::find(info.scripts.begin(), info.scripts.end(), scriptTag) != info.scripts.end();
+}
+
+}  // namespace
+
 int FontLibrary::PickFont(const FontChain& chain, std::string_view scriptTag, std::string_view language,
                           std::span<const std::uint32_t> text) {
   auto covers = [&](Font& font) {
@@ -46,22 +61,36 @@ int FontLibrary::PickFont(const FontChain& chain, std::string_view scriptTag, st
   for (bool preferred : {true, false}) {
     for (int index : chain.faces) {
       Font& font = *fonts[index];
-      if (font.Serves(scriptTag, language) != preferred) continue;
+      if (font.Serves(scriptTag, language) != preferred || !MayHoldAll(font.Info(), text)) continue;
       if (font.Available() && covers(font)) return index;
-      // Only a face meant for the text is fetched, not every face tried for an odd character.
+      if (!font.Waiting()) continue;
+      // A face cut to ranges that hold the text is the one to show it: it is fetched and waited
+      // for. Of the others only a face meant for the script is fetched, not every face tried
+      // for an odd character.
+      if (!font.Info().ranges.empty()) {
+        font.RequestFile();
+        return -1;
+      }
       if (preferred) font.RequestFile();
     }
     // The script's own face is on its way: wait for it rather than try faces meant for others.
-    if (preferred && Awaits(chain, scriptTag)) return -1;
+    if (preferred && Waits(chain, scriptTag, text, /*scriptsOnly=*/true)) return -1;
   }
   return -1;
 }
 
-bool FontLibrary::Awaits(const FontChain& chain, std::string_view scriptTag) {
+bool FontLibrary::Awaits(const FontChain& chain, std::string_view scriptTag, std::span<const std::uint32_t> text) {
+  return Waits(chain, scriptTag, text, /*scriptsOnly=*/false);
+}
+
+bool FontLibrary::Waits(const FontChain& chain, std::string_view scriptTag, std::span<const std::uint32_t> text,
+                        bool scriptsOnly) {
   return std::any_of(chain.faces.begin(), chain.faces.end(), [&](int index) {
-    const Font& font = *fonts[index];
-    const std::vector<std::string>& scripts = font.Info().scripts;
-    return font.Waiting() && std::find(scripts.begin(), scripts.end(), scriptTag) != scripts.end();
+    Font& font = *fonts[index];
+    const FontFaceInfo& info = font.Info();
+    const bool wouldShow = MeantFor(info, scriptTag) || (!scriptsOnly && !info.ranges.empty());
+    // Available() first: the face's package may have landed since it was last tried.
+    return wouldShow && MayHoldAll(info, text) && !font.Available() && font.Waiting();
   });
 }
 

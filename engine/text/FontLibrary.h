@@ -27,17 +27,23 @@ class FontLibrary {
   // The face for `text` (code points of one script, ISO 15924 tag) in `language`: the chain's
   // faces meant for that script and language come first, then the others in chain order; the
   // first available face whose character map covers every code point wins (characters that are
-  // invisible by nature are not required). -1 when no face covers them all, or when a face meant
-  // for the script is waiting for its file.
+  // invisible by nature are not required). A face cut to ranges is tried only for text inside
+  // them. -1 when no face covers them all, or when a face that would show the text is waiting
+  // for its file (it is asked for).
   int PickFont(const FontChain& chain, std::string_view scriptTag, std::string_view language,
                std::span<const std::uint32_t> text);
-  // Whether a face of the chain meant for the script (ISO 15924 tag) is waiting for its file:
-  // characters only it could show are left blank until it arrives, rather than drawn as boxes.
-  bool Awaits(const FontChain& chain, std::string_view scriptTag);
+  // Whether a face of the chain that would show `text` is waiting for its file: one meant for
+  // the script, or one whose ranges hold the text. Characters only it could show are left blank
+  // until it arrives, rather than drawn as boxes.
+  bool Awaits(const FontChain& chain, std::string_view scriptTag, std::span<const std::uint32_t> text);
   // The first face of the chain that could be opened; -1 when none could.
   int FirstAvailable(const FontChain& chain);
 
  private:
+  // Awaits(), or with `scriptsOnly` only for a face meant for the script.
+  bool Waits(const FontChain& chain, std::string_view scriptTag, std::span<const std::uint32_t> text,
+             bool scriptsOnly);
+
   FT_LibraryRec_* library = nullptr;
   std::vector<std::unique_ptr<Font>> fonts;
   std::vector<FontChain> chains;

@@ -1,5 +1,7 @@
 #include "engine/text/FontManifest.h"
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -27,7 +29,43 @@ std::optional<FontManifest> Fail(const std::string& why) {
   return std::nullopt;
 }
 
+// "3400-4DBF 4E00 AC00-D7A3": hexadecimal code points and first-last ranges, separated by
+// blanks, ascending and apart. None when the text is not of that form.
+std::optional<std::vector<CodeRange>> ParseRanges(std::string_view text) {
+  std::vector<CodeRange> ranges;
+  auto hex = [&](std::size_t& at, char32_t& value) {
+    const std::size_t start = at;
+    value = 0;
+    for (; at < text.size() && std::isxdigit(static_cast<unsigned char>(text[at])) && at - start < 6; ++at) {
+      const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(text[at])));
+      value = value * 16 + static_cast<char32_t>(c <= '9' ? c - '0' : c - 'a' + 10);
+    }
+    return at > start && value <= 0x10FFFF;
+  };
+  for (std::size_t at = 0; at < text.size();) {
+    if (text[at] == ' ') {
+      ++at;
+      continue;
+    }
+    CodeRange range;
+    if (!hex(at, range.first)) return std::nullopt;
+    range.last = range.first;
+    if (at < text.size() && text[at] == '-' && !hex(++at, range.last)) return std::nullopt;
+    if (at < text.size() && text[at] != ' ') return std::nullopt;
+    if (range.last < range.first || (!ranges.empty() && range.first <= ranges.back().last)) return std::nullopt;
+    ranges.push_back(range);
+  }
+  return ranges;
+}
+
 }  // namespace
+
+bool FontFaceInfo::MayHold(char32_t c) const {
+  if (ranges.empty()) return true;
+  auto after = std::upper_bound(ranges.begin(), ranges.end(), c,
+                                [](char32_t value, const CodeRange& range) { return value < range.first; });
+  return after != ranges.begin() && c <= std::prev(after)->last;
+}
 
 std::optional<FontManifest> FontManifest::Parse(std::string_view json, const std::filesystem::path& baseFolder) {
   const Json root = Json::parse(json, nullptr, /*allow_exceptions=*/false);
@@ -52,6 +90,12 @@ std::optional<FontManifest> FontManifest::Parse(std::string_view json, const std
     if (face.contains("index") && face["index"].is_number_integer()) info.index = face["index"].get<int>();
     info.scripts = StringList(face, "scripts");
     info.languages = StringList(face, "languages");
+    if (face.contains("ranges")) {
+      std::optional<std::vector<CodeRange>> ranges;
+      if (face["ranges"].is_string()) ranges = ParseRanges(face["ranges"].get<std::string>());
+      if (!ranges || ranges->empty()) return Fail("face '" + info.id + "' has ranges that are not ascending hex ranges");
+      info.ranges = std::move(*ranges);
+    }
     manifest.faces.push_back(std::move(info));
   }
 

@@ -11,12 +11,24 @@ namespace glimmora {
 
 class AssetLoader;
 
+// Code points first..last, both included.
+struct CodeRange {
+  char32_t first = 0;
+  char32_t last = 0;
+};
+
 struct FontFaceInfo {
   std::string id;
   std::string file;                    // file name, looked up in the manifest's folders in order
   int index = 0;                       // face index inside a collection (.ttc)
   std::vector<std::string> scripts;    // ISO 15924 tags this face is meant for ("Latn", "Arab")
   std::vector<std::string> languages;  // when not empty: preferred only for text in these languages
+  // When not empty: the face holds characters of these ranges only (ascending, apart), as a face
+  // cut from a bigger font does; it is neither tried nor fetched for any other character.
+  std::vector<CodeRange> ranges;
+
+  // Whether `c` lies in the face's ranges (always, for a face without ranges).
+  bool MayHold(char32_t c) const;
 };
 
 struct FontChain {

@@ -28,33 +28,36 @@ bool IsPictographic(char32_t c) {
 
 }  // namespace
 
+bool ClusterScanner::Continues(char32_t c) {
+  bool joins = false;
+  if (!started) {
+    joins = false;
+  } else if (previous == '\r') {
+    joins = c == '\n';
+  } else if (previous < 0x20) {
+    joins = false;  // a control character stands alone
+  } else if (Extends(c)) {
+    joins = true;
+  } else if (previous == kZeroWidthJoiner) {
+    joins = IsPictographic(c);
+  } else if (IsRegionalIndicator(previous) && IsRegionalIndicator(c)) {
+    joins = regionalIndicators % 2 == 1;  // flags pair them off
+  } else if (IsVirama(previous)) {
+    joins = ScriptOf(c) == ScriptOf(previous);
+  }
+  regionalIndicators = IsRegionalIndicator(c) ? regionalIndicators + 1 : 0;
+  previous = c;
+  started = true;
+  return joins;
+}
+
 std::size_t NextGraphemeEnd(std::string_view text, std::size_t at) {
   if (at >= text.size()) return text.size();
+  ClusterScanner scanner;
   std::size_t length = 0;
-  char32_t previous = DecodeUtf8At(text, at, length);
+  scanner.Continues(DecodeUtf8At(text, at, length));
   std::size_t end = at + length;
-  int regionalIndicators = IsRegionalIndicator(previous) ? 1 : 0;
-  while (end < text.size()) {
-    const char32_t c = DecodeUtf8At(text, end, length);
-    bool joins = false;
-    if (previous == '\r') {
-      joins = c == '\n';
-    } else if (previous < 0x20) {
-      joins = false;  // a control character stands alone
-    } else if (Extends(c)) {
-      joins = true;
-    } else if (previous == kZeroWidthJoiner) {
-      joins = IsPictographic(c);
-    } else if (IsRegionalIndicator(previous) && IsRegionalIndicator(c)) {
-      joins = regionalIndicators % 2 == 1;
-      ++regionalIndicators;
-    } else if (IsVirama(previous)) {
-      joins = ScriptOf(c) == ScriptOf(previous);
-    }
-    if (!joins) break;
-    previous = c;
-    end += length;
-  }
+  while (end < text.size() && scanner.Continues(DecodeUtf8At(text, end, length))) end += length;
   return end;
 }
 

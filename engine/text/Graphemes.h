@@ -8,6 +8,18 @@
 
 namespace glimmora {
 
+// Reads code points one after another and tells where clusters begin.
+class ClusterScanner {
+ public:
+  // Whether `c` continues the cluster of the code points read before it.
+  bool Continues(char32_t c);
+
+ private:
+  char32_t previous = 0;
+  bool started = false;
+  int regionalIndicators = 0;  // in a row, ending at `previous`
+};
+
 // The byte offset where the cluster starting at byte `at` of `text` ends.
 std::size_t NextGraphemeEnd(std::string_view text, std::size_t at);
 

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "engine/core/Log.h"
+#include "engine/text/Graphemes.h"
 #include "engine/text/UnicodeProps.h"
 
 namespace glimmora {
@@ -85,21 +86,29 @@ void TextItemizer::AddWithFonts(const std::vector<std::uint32_t>& text, TextRun 
     runs.push_back(run);
     return;
   }
-  // No one face has every character: choose per character. A mark or joiner stays with the
-  // face of the character it attaches to when that face has it. A character no face has is
-  // left to the first face, which shows it as a missing-glyph box (and is logged once, unless
-  // no face opened at all: that was logged already); one whose face has not arrived yet is left
-  // blank (no font) until it has.
+  // No one face has every character: choose per character. A character that continues a
+  // cluster (a mark, a joiner, a skin tone, a joined emoji member, a flag's second half) stays
+  // with the face of the cluster when that face has it, so the cluster shapes as one; it waits
+  // with it when that face has not arrived. A character no face has is left to the first face,
+  // which shows it as a missing-glyph box (and is logged once, unless no face opened at all:
+  // that was logged already); one whose face has not arrived yet is left blank (no font) until
+  // it has.
   const int fallback = fonts.FirstAvailable(chain);
+  ClusterScanner clusters;
   int previous = -1;
+  bool previousAwaited = false;
   for (int i = run.start; i < run.end; ++i) {
     const std::uint32_t c = text[i];
+    const bool continues = clusters.Continues(c) || (i > run.start && IsDefaultIgnorable(c));
     int font = -1;
-    if (previous >= 0 && (IsDefaultIgnorable(c) || (IsMark(c) && fonts.GetFont(previous).HasGlyph(c)))) {
+    bool awaited = false;
+    if (continues && previousAwaited) {
+      awaited = true;
+    } else if (continues && previous >= 0 && (IsDefaultIgnorable(c) || fonts.GetFont(previous).HasGlyph(c))) {
       font = previous;
     } else {
       font = fonts.PickFont(chain, tag, language, all.subspan(i, 1));
-      const bool awaited = font < 0 && fonts.Awaits(chain, tag);
+      awaited = font < 0 && fonts.Awaits(chain, tag, all.subspan(i, 1));
       if (font < 0 && !awaited && fallback >= 0 && reportedMissing.insert(c).second) {
         char hex[16];
         std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(c));
@@ -113,6 +122,7 @@ void TextItemizer::AddWithFonts(const std::vector<std::uint32_t>& text, TextRun 
       runs.back().end = i + 1;
     }
     previous = font;
+    previousAwaited = awaited;
   }
 }
 

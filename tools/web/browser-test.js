@@ -25,6 +25,9 @@
 //   lease).
 // - hidden-save: an album save tapped with the page hidden in the frame it starts, before it is
 //   stored, is in the album after a reload, the page never shown in between.
+// - typed-name: a Latin-script player types a name of characters no game text uses; the font
+//   pieces holding them are fetched (not the CJK package), the name waits blank, then draws.
+// - piece-retry: a font piece whose first download is refused is tried again and lands.
 // A file the game reads before its package arrived fails the test too.
 // After the scenarios' road (home, editor, album) and in the game's editor the wasm heap must be
 // within 160 MiB.
@@ -82,9 +85,12 @@ function checkHeap(where, bytes) {
 // The picture names handed out so far: no later picture may take one of them.
 const usedPictureNames = [];
 
-function watch(page, step) {
+// `tolerated`: console errors the check causes itself (a download it refuses).
+function watch(page, step, tolerated = null) {
   page.on('console', message => {
-    if (message.type() === 'error') problems.push(`${step}: console error: ${message.text()}`);
+    if (message.type() === 'error' && !(tolerated && tolerated.test(message.text()))) {
+      problems.push(`${step}: console error: ${message.text()}`);
+    }
     // A file read before its package arrived: web/first-package.txt misses it.
     if (/before (its|their) package arrived/.test(message.text())) problems.push(`${step}: ${message.text()}`);
     console.log(`[${step}] ${message.text()}`);
@@ -450,6 +456,161 @@ async function checkJapanese({browser, base}) {
   }
 }
 
+// ---- Names typed in any script: font pieces fetched on demand ----
+
+// The font pieces (tools/web/font-pieces.py): on-demand packages of their own, by file name.
+const kPieces = new Map(JSON.parse(fs.readFileSync(path.join(webFolder, 'packages.json'))).packages
+  .filter(entry => entry.delivery === 'onDemand' && entry.name !== 'cjk-fonts').map(entry => [entry.file, entry.name]));
+// A hangul syllable, a kanji and an emoji that no text of the game uses.
+const kTypedName = 'Mi\uBDC1\u9F98\u{1F338}';
+
+// A page in a browser context of its own (fresh storage) whose font-piece requests go to
+// `onPiece(request, file)` instead of the network; the page's service worker is bypassed so
+// that every request passes here. Returns {context, page, lines} (the console's lines).
+async function newPiecePage(browser, step, onPiece, tolerated = null) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport(kPhone);
+  watch(page, step, tolerated);
+  const lines = [];
+  page.on('console', message => lines.push(message.text()));
+  await page.setBypassServiceWorker(true);
+  await page.setRequestInterception(true);
+  page.on('request', request => {
+    const file = path.basename(new URL(request.url()).pathname);
+    if (kPieces.has(file)) onPiece(request, file);
+    else request.continue();
+  });
+  return {context, page, lines};
+}
+
+// Types NAME into the home screen's name field as a player does: a tap on it, the page's text
+// field takes the keyboard, Backspace clears the old name, one more letter is typed and deleted
+// the way a phone's keyboard deletes (in the page's field, with no key pressed), Return ends
+// the editing.
+async function typeName(page, name) {
+  await tap(page, 'HomePanel/**/namePlayer');
+  await waitUntil(page, 'the page\'s text field to take the typing', () => {
+    return document.activeElement && document.activeElement.tagName === 'INPUT' ? {done: true} : {why: 'the focus is elsewhere'};
+  });
+  for (let i = 0; i < 20; ++i) await page.keyboard.press('Backspace');
+  await page.keyboard.type(name + 'x');
+  await page.evaluate(() => {
+    const field = document.activeElement;
+    field.value = field.value.slice(0, -1);
+    field.dispatchEvent(new InputEvent('input', {inputType: 'deleteContentBackward'}));
+  });
+  await page.keyboard.press('Enter');
+  await waitForCheck(page, `expect-pref KEY_DATA_NAME_PLAYER ${name}`);
+}
+
+async function waitInTest(what, test) {
+  for (const end = Date.now() + kStepTimeoutMs; !test(); await sleep(kPollMs)) {
+    if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
+  }
+}
+
+// How many pixels of two PNG pictures of one size differ clearly.
+function differingPixels(page, a, b) {
+  return page.evaluate(async (a, b) => {
+    const pixels = async data => {
+      const image = new Image();
+      image.src = 'data:image/png;base64,' + data;
+      await image.decode();
+      const canvas = document.createElement('canvas');
+      canvas.width = image.width;
+      canvas.height = image.height;
+      const context = canvas.getContext('2d');
+      context.drawImage(image, 0, 0);
+      return context.getImageData(0, 0, canvas.width, canvas.height).data;
+    };
+    const [x, y] = [await pixels(a), await pixels(b)];
+    let count = 0;
+    for (let i = 0; i < x.length; i += 4) {
+      if (Math.abs(x[i] - y[i]) + Math.abs(x[i + 1] - y[i + 1]) + Math.abs(x[i + 2] - y[i + 2]) > 96) ++count;
+    }
+    return count;
+  }, a.toString('base64'), b.toString('base64'));
+}
+
+// The pieces' downloads are held back until the name has been looked at waiting for them.
+async function checkTypedName({browser, base}) {
+  const held = [];
+  let holding = true;
+  const {context, page, lines} = await newPiecePage(browser, 'typed-name', (request, file) => {
+    if (holding) held.push({request, file});
+    else request.continue();
+  });
+  try {
+    const before = served.length;
+    await page.goto(`${base}/index.html?consent=yes&remote-config=none`);
+    await typeName(page, kTypedName);
+    await waitInTest('the game to ask for the font pieces of the name', () => held.length >= 3);
+    const point = await tapPointOf(page, 'HomePanel/**/namePlayer');
+    const clip = {x: point.x - 70, y: point.y - 18, width: 140, height: 36};
+    await framesAcross(page, 2);
+    const waiting = await page.screenshot({clip, path: path.join(outFolder, 'typed-name-waiting.png')});
+    console.log(`typed-name: the name asked for ${held.map(entry => kPieces.get(entry.file)).join(', ')}`);
+    // The pieces land in two steps, and the name draws more with each.
+    let drawn = waiting;
+    for (const [what, wanted] of [['hangul and kanji', file => !/Emoji/.test(file)], ['emoji', file => /Emoji/.test(file)]]) {
+      const group = held.filter(entry => wanted(entry.file));
+      if (!group.length) {
+        problems.push(`typed-name: the name asked for no ${what} piece`);
+        continue;
+      }
+      group.forEach(entry => entry.request.continue());
+      await waitUntil(page, `the ${what} pieces to arrive`, names => {
+        const missing = names.filter(name => !packages.arrived.has(name));
+        return missing.length ? {why: `${missing.join(', ')} not in`} : {done: true};
+      }, group.map(entry => kPieces.get(entry.file)));
+      // The name is laid out again once its pieces are in: until then the picture stays as it was.
+      const previous = drawn;
+      for (const end = Date.now() + kStepTimeoutMs; ; await sleep(kPollMs)) {
+        drawn = await page.screenshot({clip});
+        if (await differingPixels(page, previous, drawn) > 150) break;
+        if (Date.now() > end) {
+          problems.push(`typed-name: the name did not draw more once its ${what} pieces arrived`);
+          break;
+        }
+      }
+    }
+    holding = false;
+    fs.writeFileSync(path.join(outFolder, 'typed-name.png'), drawn);
+    await page.screenshot({path: path.join(outFolder, 'typed-name-home.png')});
+    if (served.slice(before).some(isCjkPackage)) problems.push('typed-name: the CJK package of the game\'s texts was fetched for a typed name');
+    const boxes = lines.filter(line => line.includes('shows as a box'));
+    if (boxes.length) problems.push(`typed-name: ${boxes.length} characters drew as boxes: ${boxes[0]}`);
+  } finally {
+    await context.close();
+  }
+}
+
+async function checkPieceRetry({browser, base}) {
+  const requests = new Map();  // file → how often the page asked for it
+  const {context, page, lines} = await newPiecePage(browser, 'piece-retry', (request, file) => {
+    requests.set(file, (requests.get(file) || 0) + 1);
+    if (requests.get(file) === 1) request.abort('internetdisconnected');
+    else request.continue();
+  }, /Failed to load resource/);
+  try {
+    await page.goto(`${base}/index.html?consent=yes&remote-config=none`);
+    await typeName(page, '\uBDC1');
+    await waitInTest('the game to ask for the hangul piece', () => requests.size > 0);
+    const name = kPieces.get(Array.from(requests.keys())[0]);
+    await waitUntil(page, `${name} to arrive after its refused download`, name => {
+      return packages.arrived.has(name) ? {done: true} : {why: 'not yet'};
+    }, name);
+    if (!lines.some(line => line.includes('trying again'))) problems.push('piece-retry: the refused download was not reported as retried');
+    for (const [file, count] of requests) {
+      if (count !== 2) problems.push(`piece-retry: ${file} was asked for ${count} times, not once refused and once more`);
+    }
+    await page.screenshot({path: path.join(outFolder, 'piece-retry.png')});
+  } finally {
+    await context.close();
+  }
+}
+
 // A tab of the game in `context` (storage of its own), as the phone `navigatorLanguage` speaks;
 // without Web Locks when `locks` is false.
 async function newTab(context, step, navigatorLanguage, locks = true) {
@@ -600,6 +761,8 @@ const kChecks = [
   ['japanese', checkJapanese],
   ['tabs', checkTabs],
   ['hidden-save', checkHiddenSave],
+  ['typed-name', checkTypedName],
+  ['piece-retry', checkPieceRetry],
 ];
 
 async function main() {

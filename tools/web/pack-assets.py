@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
 """Packs the browser build's files into the packages its page downloads.
 
-  pack-assets.py OUT_DIR FIRST_LIST [--exclude GLOB] [--on-demand NAME] SOURCE=MOUNT ...
+  pack-assets.py OUT_DIR FIRST_LIST [--exclude GLOB] [--on-demand NAME] [--on-demand-each FOLDER=MOUNT]
+                 SOURCE=MOUNT ...
 
 Each SOURCE (a file or a folder, taken whole) lands at MOUNT in the page's file system. The
 files whose MOUNT path matches a pattern of FIRST_LIST go into the package "first", fetched
 before the game starts; the rest into "assets", fetched in the background while the loading
 screen runs. The sources after `--on-demand NAME` (up to the next one) form a package of that
-name, fetched only when the game asks for one of its files. In patterns, `*` stands for any
+name, fetched only when the game asks for one of its files; `--on-demand-each` makes each file
+of FOLDER such a package of its own, named after the file without its extension. A SOURCE whose
+MOUNT path was given before replaces the earlier file. In patterns, `*` stands for any
 characters but `/`, `**` for any characters.
 
 Writes OUT_DIR/NAME-HASH.data (the files' bytes one after the other; the hash of its content
@@ -70,6 +73,16 @@ def main(argv):
     excluded = []
     groups = {'first': ('start', []), 'assets': ('background', [])}
     on_demand = None
+
+    placed = {}  # mount path → its package
+
+    def add(name, path, full):
+        if path in placed:
+            files = groups[placed[path]][1]
+            files[:] = [entry for entry in files if entry[0] != path]
+        placed[path] = name
+        groups[name][1].append((path, full))
+
     args = iter(argv[2:])
     for arg in args:
         if arg == '--exclude':
@@ -77,6 +90,12 @@ def main(argv):
         elif arg == '--on-demand':
             on_demand = next(args)
             groups.setdefault(on_demand, ('onDemand', []))
+        elif arg == '--on-demand-each':
+            folder, mount = next(args).split('=', 1)
+            for path, full in files_of(folder, mount.rstrip('/'), excluded):
+                name = os.path.splitext(os.path.basename(path))[0]
+                groups.setdefault(name, ('onDemand', []))
+                add(name, path, full)
         elif '=' in arg:
             source, mount = arg.split('=', 1)
             for path, full in files_of(source, mount.rstrip('/'), excluded):
@@ -84,7 +103,7 @@ def main(argv):
                     name = on_demand
                 else:
                     name = 'first' if any(rule.match(path) for rule in first) else 'assets'
-                groups[name][1].append((path, full))
+                add(name, path, full)
         else:
             sys.exit(f'pack-assets: unexpected argument {arg}')
 

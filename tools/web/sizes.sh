@@ -2,7 +2,9 @@
 # Prints what the browser build's page downloads: each file raw, gzip -9 and brotli -q 11; then
 # the first download (what comes before the game starts), everything a player of a Latin-script
 # language downloads (that and the background packages), and each font file of the on-demand
-# packages (the CJK fonts, fetched only for a text that needs them).
+# packages (the CJK fonts, fetched only for a text that needs them); the font pieces (one
+# package each, fetched for a character of their range) are summed up per font, with brotli
+# -q 9 (16 times as fast as -q 11 on fonts, 5-10% larger), so the sum of 45 MB stays quick.
 set -euo pipefail
 out=${1:?usage: sizes.sh WEB_FOLDER}
 mib() { awk -v b="$1" 'BEGIN { printf "%.2f MiB", b / 1048576 }'; }
@@ -32,8 +34,20 @@ echo "everything a Latin-script player downloads (brotli): $(mib "$latin")"
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
+declare -A piece_count piece_raw piece_brotli piece_largest
 for f in $(packages onDemand); do
-  br=$(brotli_size "$out/$f"); row "$f" "$out/$f" "$br"
+  # A font piece: NAME-NN-HASH.data, summed up per font.
+  if [[ $f =~ ^(.+)-[0-9]+-[0-9a-f]+\.data$ ]]; then
+    font=${BASH_REMATCH[1]}
+    br=$(brotli -q 9 -c "$out/$f" | wc -c)
+    piece_count[$font]=$((${piece_count[$font]:-0} + 1))
+    piece_raw[$font]=$((${piece_raw[$font]:-0} + $(wc -c <"$out/$f")))
+    piece_brotli[$font]=$((${piece_brotli[$font]:-0} + br))
+    [ "$br" -gt "${piece_largest[$font]:-0}" ] && piece_largest[$font]=$br
+    continue
+  fi
+  br=$(brotli_size "$out/$f")
+  row "$f" "$out/$f" "$br"
   # Each file of the package on its own.
   /usr/bin/python3 -c 'import json, os, sys
 out, name, scratch = sys.argv[1:]
@@ -46,3 +60,6 @@ for file in package["files"]:
     row "  $part" "$scratch/$part" "$(brotli_size "$scratch/$part")"
   done
 done
+for font in "${!piece_count[@]}"; do
+  echo "$font in ${piece_count[$font]} pieces: $(mib "${piece_raw[$font]}") raw, $(mib "${piece_brotli[$font]}") brotli -q 9, the largest $((${piece_largest[$font]} / 1024)) KiB"
+done | sort

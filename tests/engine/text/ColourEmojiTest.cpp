@@ -38,5 +38,13 @@ TEST_F(ColourEmoji, AFamilyIsOneColouredGlyphAsWideAsALetterOrTwo) {
   EXPECT_TRUE(coloured);
 }
 
+// The female sign of a woman running is in the CJK faces too, ahead of the emoji face: as a
+// member of the joined emoji it stays with the emoji face, so the sequence is one glyph.
+TEST_F(ColourEmoji, AJoinedMemberThatAnEarlierFaceHasStaysInTheEmoji) {
+  const std::shared_ptr<const TextLayout> runner = Line("\xF0\x9F\x8F\x83\xE2\x80\x8D\xE2\x99\x80\xEF\xB8\x8F", Style(40));
+  ASSERT_EQ(runner->quads.size(), 1u);
+  EXPECT_TRUE(runner->quads[0].colour);
+}
+
 }  // namespace
 }  // namespace glimmora

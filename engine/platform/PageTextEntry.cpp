@@ -1,0 +1,7 @@
+#include "engine/platform/PageTextEntry.h"
+
+namespace glimmora {
+
+void SetPageTextEntry(bool) {}
+
+}  // namespace glimmora
