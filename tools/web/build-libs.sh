@@ -10,7 +10,7 @@ source "$here/env.sh"
 jobs="${GLIMMORA_JOBS:-4}"
 recipe=1
 
-packages=(libsdl2 freetype harfbuzz fribidi sqlite3 libdatrie libthai)
+packages=(libsdl2 freetype harfbuzz fribidi sqlite3 libdatrie libthai zlib)
 versions=""
 for pkg in "${packages[@]}"; do
   v=$(apt-cache showsrc --only-source "$pkg" | awk '/^Version:/{print $2; exit}')
@@ -166,6 +166,13 @@ build_libthai() {
   licence libthai "$d" COPYING
 }
 step libthai && build_libthai
+
+build_zlib() {
+  d=$(fetch zlib)
+  (cd "$d" && emconfigure ./configure --prefix="$prefix" --static >&3 2>&3 && emmake make -j "$jobs" install >&3 2>&3)
+  licence zlib "$d" LICENSE
+}
+step zlib && build_zlib
 
 finish_step
 rm -rf "$src"  # the sources are large and not needed once installed
