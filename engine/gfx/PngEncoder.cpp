@@ -14,9 +14,10 @@ constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '
 constexpr int kChannels = 4;  // RGBA, 8 bits each
 // Deflate's output is cut into IDAT chunks of this size (the last one shorter).
 constexpr std::size_t kChunkBytes = 64 * 1024;
-// zlib's level 6 with its filtered-data strategy: smaller files than stb's encoder made, at
-// about the same speed (bench_gfx's encode benchmark).
-constexpr int kLevel = 6;
+// zlib's level 4 with its filtered-data strategy: on the game's previews and screenshots, files
+// about 15% smaller than stb's encoder made, in about half its time; level 6 saves another 5%
+// at twice the time.
+constexpr int kLevel = 4;
 
 void PutBigEndian32(std::vector<std::uint8_t>& out, std::uint32_t value) {
   for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(value >> shift));

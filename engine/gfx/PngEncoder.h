@@ -9,6 +9,7 @@
 // EncodePng (Image.h) is this encoder run to the end at once.
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -24,8 +25,9 @@ namespace glimmora {
 
 class PngEncoder {
  public:
-  // Rows per step that keep a step of the game's largest pictures near 2 ms in the browser.
-  static constexpr int kBandRows = 32;
+  // Pixels a step encodes by default (whole rows, at least one): about 1.5 ms natively, a few
+  // ms in the browser.
+  static constexpr int kBandPixels = 16 * 1024;
 
   // Encodes `image` (premultiplied RGBA; written with straight alpha, as PNG expects).
   explicit PngEncoder(Image image);
@@ -35,7 +37,9 @@ class PngEncoder {
 
   // Encodes up to `rows` more rows (at least one); after the last one, ends the file. True once
   // the file is complete or the encode has failed.
-  bool Step(int rows = kBandRows);
+  bool Step(int rows);
+  // A step of about kBandPixels pixels.
+  bool Step() { return Step(kBandPixels / std::max(image.width, 1)); }
   bool Done() const { return done; }
   // The finished file (empty when the picture was empty or the encode failed, with a log line);
   // only once Done().
