@@ -11,9 +11,10 @@ jobs="${GLIMMORA_JOBS:-4}"
 recipe=1
 
 packages=(libsdl2 freetype harfbuzz fribidi sqlite3 libdatrie libthai zlib)
+source_version() { apt-cache showsrc --only-source "$1" | awk '/^Version:/{print $2; exit}'; }
 versions=""
 for pkg in "${packages[@]}"; do
-  v=$(apt-cache showsrc --only-source "$pkg" | awk '/^Version:/{print $2; exit}')
+  v=$(source_version "$pkg")
   [ -n "$v" ] || { echo "build-libs: no source package $pkg (is there a deb-src entry?)" >&2; exit 1; }
   versions+="$pkg=$v "
 done
@@ -40,6 +41,10 @@ fetch() {  # fetch PACKAGE → prints the unpacked folder
   (apt-get source --download-only "$pkg" >&3 2>&3 || true)
   local tarball
   tarball=$(ls "${pkg}"_*.orig.tar.* 2>/dev/null | head -1)
+  if [ -z "$tarball" ]; then  # the newest may not download (zlib's security update did not): the key's version
+    (apt-get source --download-only "$pkg=$(source_version "$pkg")" >&3 2>&3 || true)
+    tarball=$(ls "${pkg}"_*.orig.tar.* 2>/dev/null | head -1)
+  fi
   [ -n "$tarball" ] || { echo "build-libs: could not download the source of $pkg" >&2; exit 1; }
   rm -rf "$pkg"
   mkdir -p "$pkg"
