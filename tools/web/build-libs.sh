@@ -38,13 +38,14 @@ cross="$here/meson-cross.ini"
 # Only the upstream tarball is used: some packages' Debian parts no longer download.
 fetch() {  # fetch PACKAGE → prints the unpacked folder
   local pkg=$1
-  (apt-get source --download-only "$pkg" >&3 2>&3 || true)
-  local tarball
-  tarball=$(ls "${pkg}"_*.orig.tar.* 2>/dev/null | head -1)
-  if [ -z "$tarball" ]; then  # the newest may not download (zlib's security update did not): the key's version
-    (apt-get source --download-only "$pkg=$(source_version "$pkg")" >&3 2>&3 || true)
-    tarball=$(ls "${pkg}"_*.orig.tar.* 2>/dev/null | head -1)
-  fi
+  # The newest first; when it does not download (zlib's security update did not), the version
+  # the key names.
+  local tarball="" wanted
+  for wanted in "$pkg" "$pkg=$(source_version "$pkg")"; do
+    (apt-get source --download-only "$wanted" >&3 2>&3 || true)
+    tarball=$(ls "${pkg}"_*.orig.tar.* 2>/dev/null | head -1 || true)
+    [ -z "$tarball" ] || break
+  done
   [ -n "$tarball" ] || { echo "build-libs: could not download the source of $pkg" >&2; exit 1; }
   rm -rf "$pkg"
   mkdir -p "$pkg"
