@@ -111,10 +111,18 @@ build_sdl2() {
 }
 step sdl2 && build_sdl2
 
+# Before FreeType: the game's PNG encoder uses it, and FreeType's own copy of it would clash.
+build_zlib() {
+  d=$(fetch zlib)
+  (cd "$d" && emconfigure ./configure --prefix="$prefix" --static >&3 2>&3 && emmake make -j "$jobs" install >&3 2>&3)
+  licence zlib "$d" LICENSE
+}
+step zlib && build_zlib
+
 build_freetype() {
   d=$(fetch freetype)
-  emcmake_build "$d" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
-    -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+  emcmake_build "$d" -DFT_REQUIRE_ZLIB=ON -DZLIB_INCLUDE_DIR="$prefix/include" -DZLIB_LIBRARY="$prefix/lib/libz.a" \
+    -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
   licence FreeType "$d" LICENSE.TXT docs/FTL.TXT
 }
 step freetype && build_freetype
@@ -172,13 +180,6 @@ build_libthai() {
   licence libthai "$d" COPYING
 }
 step libthai && build_libthai
-
-build_zlib() {
-  d=$(fetch zlib)
-  (cd "$d" && emconfigure ./configure --prefix="$prefix" --static >&3 2>&3 && emmake make -j "$jobs" install >&3 2>&3)
-  licence zlib "$d" LICENSE
-}
-step zlib && build_zlib
 
 finish_step
 rm -rf "$src"  # the sources are large and not needed once installed
