@@ -31,13 +31,9 @@ std::uint8_t Paeth(int a, int b, int c) {
   return static_cast<std::uint8_t>(pb <= pc ? b : c);
 }
 
-// How far a filtered row is from all zeros, reading its bytes as signed: the usual measure
+// How far a filtered byte is from zero, read as signed: summed over a row, the usual measure
 // for choosing the filter that deflate packs best.
-unsigned long Cost(const std::vector<std::uint8_t>& row) {
-  unsigned long sum = 0;
-  for (const std::uint8_t byte : row) sum += static_cast<unsigned long>(std::abs(static_cast<int>(static_cast<std::int8_t>(byte))));
-  return sum;
-}
+unsigned Distance(std::uint8_t filtered) { return static_cast<unsigned>(std::abs(static_cast<int>(static_cast<std::int8_t>(filtered)))); }
 
 }  // namespace
 
@@ -89,25 +85,20 @@ std::vector<std::uint8_t> PngEncoder::TakePng() { return std::move(png); }
 void PngEncoder::FilterRow(int y) {
   StraightAlpha(image.Pixel(0, y), static_cast<std::size_t>(image.width), straight.data());
   const std::size_t size = straight.size();
+  std::array<unsigned long, 5> cost{};
   for (std::size_t i = 0; i < size; ++i) {
     const int x = straight[i], b = previous[i];
     const int a = i >= kChannels ? straight[i - kChannels] : 0;
     const int c = i >= kChannels ? previous[i - kChannels] : 0;
-    trial[0][i] = static_cast<std::uint8_t>(x);
-    trial[1][i] = static_cast<std::uint8_t>(x - a);
-    trial[2][i] = static_cast<std::uint8_t>(x - b);
-    trial[3][i] = static_cast<std::uint8_t>(x - (a + b) / 2);
-    trial[4][i] = static_cast<std::uint8_t>(x - Paeth(a, b, c));
-  }
-  std::size_t best = 0;
-  unsigned long bestCost = Cost(trial[0]);
-  for (std::size_t filter = 1; filter < trial.size(); ++filter) {
-    const unsigned long cost = Cost(trial[filter]);
-    if (cost < bestCost) {
-      best = filter;
-      bestCost = cost;
+    const std::uint8_t under[5] = {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(x - a),
+                                   static_cast<std::uint8_t>(x - b), static_cast<std::uint8_t>(x - (a + b) / 2),
+                                   static_cast<std::uint8_t>(x - Paeth(a, b, c))};
+    for (std::size_t filter = 0; filter < trial.size(); ++filter) {
+      trial[filter][i] = under[filter];
+      cost[filter] += Distance(under[filter]);
     }
   }
+  const std::size_t best = static_cast<std::size_t>(std::min_element(cost.begin(), cost.end()) - cost.begin());
   filtered[0] = static_cast<std::uint8_t>(best);
   std::memcpy(filtered.data() + 1, trial[best].data(), size);
   previous.swap(straight);
