@@ -41,8 +41,8 @@ class PngEncoder {
   // A step of about kBandPixels pixels.
   bool Step() { return Step(kBandPixels / std::max(image.width, 1)); }
   bool Done() const { return done; }
-  // The finished file (empty when the picture was empty or the encode failed, with a log line);
-  // only once Done().
+  // The finished file, only once Done(); empty when the picture was empty, or when the encode
+  // failed (which logs why).
   std::vector<std::uint8_t> TakePng();
 
  private:
