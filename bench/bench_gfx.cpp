@@ -3,9 +3,12 @@
 // quads from a second atlas. Reports the median CPU time per frame (render alone, the same with
 // every picture turned a little so it takes the triangle path, and draw list rebuild plus
 // render) and the heap allocations per frame after warm-up, counted by replacing the global
-// operator new.
+// operator new. BM_PngEncode encodes that rendered screen as PNG the way background saves do, a
+// band of rows per step: the time of the whole encode, its longest step and the file's size.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <random>
@@ -14,6 +17,7 @@
 
 #include "bench/support/AllocationCounter.h"
 #include "engine/gfx/DrawList.h"
+#include "engine/gfx/PngEncoder.h"
 #include "engine/gfx/Rgba8.h"
 #include "engine/gfx/SoftwareRenderer.h"
 #include "engine/gfx/TextureAtlas.h"
@@ -173,6 +177,31 @@ void RebuildOnly(benchmark::State& state) {
   });
 }
 
+void BM_PngEncode(benchmark::State& state) {
+  const Screen screen;
+  DrawList list(kWidth, kHeight);
+  screen.Build(list, false);
+  SoftwareRenderer renderer(screen.Textures(), kWidth, kHeight);
+  renderer.Clear(kBackground);
+  renderer.Draw(list);
+  const Image& picture = renderer.Target();
+  double longestStep = 0;
+  std::size_t bytes = 0, steps = 0;
+  for (auto _ : state) {
+    PngEncoder encoder(picture);
+    steps = 0;
+    for (bool done = false; !done; ++steps) {
+      const auto start = std::chrono::steady_clock::now();
+      done = encoder.Step();
+      longestStep = std::max(longestStep, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    bytes = encoder.TakePng().size();
+  }
+  state.counters["png_bytes"] = static_cast<double>(bytes);
+  state.counters["steps"] = static_cast<double>(steps);
+  state.counters["longest_step_ms"] = longestStep;
+}
+
 void BM_SoftwareRender(benchmark::State& state) { RenderOnly(state, false); }
 void BM_SoftwareRenderRotatedPictures(benchmark::State& state) { RenderOnly(state, true); }
 void BM_DrawListRebuildAndSoftwareRender(benchmark::State& state) { RebuildAndRender(state); }
@@ -182,6 +211,7 @@ BENCHMARK(BM_SoftwareRender)->Unit(benchmark::kMillisecond)->Repetitions(9)->Rep
 BENCHMARK(BM_SoftwareRenderRotatedPictures)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_DrawListRebuildAndSoftwareRender)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_DrawListRebuild)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PngEncode)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace glimmora

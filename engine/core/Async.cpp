@@ -11,7 +11,8 @@
 namespace glimmora {
 namespace {
 
-// Jobs run one at a time, in the order given, on one thread of their own.
+// Jobs run one at a time, in the order given, on one thread of their own; a job's steps run
+// back to back.
 class BackgroundWorker {
  public:
   BackgroundWorker() : thread([this] { Run(); }) {}
@@ -25,7 +26,7 @@ class BackgroundWorker {
     thread.join();
   }
 
-  void Enqueue(std::function<void()> job) {
+  void Enqueue(std::function<bool()> job) {
     {
       std::lock_guard lock(mutex);
       jobs.push_back(std::move(job));
@@ -55,11 +56,12 @@ class BackgroundWorker {
     for (;;) {
       wake.wait(lock, [this] { return stopping || !jobs.empty(); });
       if (jobs.empty()) return;  // stopping with nothing left to do
-      std::function<void()> job = std::move(jobs.front());
+      std::function<bool()> job = std::move(jobs.front());
       jobs.pop_front();
       busy = true;
       lock.unlock();
-      job();
+      while (!job()) {
+      }
       lock.lock();
       busy = false;
       if (jobs.empty()) idle.notify_all();
@@ -68,7 +70,7 @@ class BackgroundWorker {
 
   std::mutex mutex;
   std::condition_variable wake, idle;
-  std::deque<std::function<void()>> jobs;
+  std::deque<std::function<bool()>> jobs;
   std::size_t queued = 0;
   bool busy = false;
   bool stopping = false;
@@ -95,7 +97,7 @@ BackgroundWorker& Worker() {
 
 }  // namespace
 
-void detail::EnqueueBackgroundJob(std::function<void()> job) { Worker().Enqueue(std::move(job)); }
+void detail::EnqueueBackgroundJob(std::function<bool()> job) { Worker().Enqueue(std::move(job)); }
 
 void WaitForBackgroundJobs() { Worker().WaitIdle(); }
 

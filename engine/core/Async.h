@@ -3,7 +3,8 @@
 // in the browser, a queue worked through between frames) and returns an
 // `AsyncResult` that the main thread polls (IsDone) or awaits from a timed routine
 // (`T& value = co_await result;`). The worker runs jobs one at a time in the order given, so
-// writes to one file never overtake each other.
+// writes to one file never overtake each other. A long job can be cut into steps
+// (`RunAsyncInSteps`): it still holds its place in that order until its last step.
 #include <atomic>
 #include <cstddef>
 #include <functional>
@@ -43,8 +44,9 @@ class AsyncResult {
 };
 
 namespace detail {
-// Queues a job on the single background worker thread (started on first use, joined at exit).
-void EnqueueBackgroundJob(std::function<void()> job);
+// Queues a job on the single background worker (started on first use, joined at exit). The
+// worker calls `step` until it returns true, before any job queued after it.
+void EnqueueBackgroundJob(std::function<bool()> step);
 }  // namespace detail
 
 // Like RunAsync, but fn is queued only when `gate` calls the function it is handed (at once or
@@ -57,6 +59,7 @@ auto RunAsyncAfter(Gate gate, Fn fn) -> AsyncResult<std::invoke_result_t<Fn>> {
     detail::EnqueueBackgroundJob([state, fn = std::move(fn)]() mutable {
       state->value.emplace(fn());
       state->done.store(true, std::memory_order_release);
+      return true;
     });
   });
   return AsyncResult<T>(std::move(state));
@@ -67,9 +70,27 @@ auto RunAsync(Fn fn) -> AsyncResult<std::invoke_result_t<Fn>> {
   return RunAsyncAfter([](auto start) { start(); }, std::move(fn));
 }
 
-// In the browser, where there is no worker thread, runs queued jobs on the calling thread for
-// about `seconds` (at least one job when any is queued); the frame loop calls it between
-// frames. Elsewhere the worker thread runs them and this does nothing.
+// A job in steps: `step()` returns std::optional<T>, empty while there is more to do, and is
+// called again until it gives the value. The worker thread runs the steps back to back; the
+// browser's queue runs as many as its budget between two frames allows, so a long job (a PNG
+// encode) never makes one long frame there.
+template <class Step>
+auto RunAsyncInSteps(Step step) -> AsyncResult<typename std::invoke_result_t<Step>::value_type> {
+  using T = typename std::invoke_result_t<Step>::value_type;
+  auto state = std::make_shared<typename AsyncResult<T>::State>();
+  detail::EnqueueBackgroundJob([state, step = std::move(step)]() mutable {
+    std::optional<T> value = step();
+    if (!value) return false;
+    state->value = std::move(value);
+    state->done.store(true, std::memory_order_release);
+    return true;
+  });
+  return AsyncResult<T>(std::move(state));
+}
+
+// In the browser, where there is no worker thread, runs queued job steps on the calling thread
+// for about `seconds` (at least one step when any job is queued); the frame loop calls it
+// between frames. Elsewhere the worker thread runs them and this does nothing.
 void RunBackgroundJobsFor(double seconds);
 // Blocks the calling thread until every job queued so far has run (tests and shutdown only).
 void WaitForBackgroundJobs();

@@ -5,13 +5,12 @@
 #include <limits>
 #include <vector>
 
+#include "engine/gfx/PngEncoder.h"
+
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
 #define STBI_NO_STDIO
 #include <stb_image.h>
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#define STBI_WRITE_NO_STDIO
-#include <stb_image_write.h>
 
 namespace glimmora {
 
@@ -103,30 +102,27 @@ std::optional<Image> DecodePng(std::span<const std::uint8_t> bytes) {
   return image;
 }
 
-std::vector<std::uint8_t> StraightAlphaPixels(const Image& image) {
-  std::vector<std::uint8_t> straight(image.pixels.size());
-  for (std::size_t i = 0; i < image.pixels.size(); i += 4) {
-    const unsigned a = image.pixels[i + 3];
+void StraightAlpha(const std::uint8_t* premultiplied, std::size_t count, std::uint8_t* straight) {
+  for (std::size_t i = 0; i < count * 4; i += 4) {
+    const unsigned a = premultiplied[i + 3];
     for (int c = 0; c < 3; ++c) {
-      straight[i + c] = a == 0 ? 0 : static_cast<std::uint8_t>(std::min(255u, (image.pixels[i + c] * 255u + a / 2) / a));
+      straight[i + c] = a == 0 ? 0 : static_cast<std::uint8_t>(std::min(255u, (premultiplied[i + c] * 255u + a / 2) / a));
     }
     straight[i + 3] = static_cast<std::uint8_t>(a);
   }
+}
+
+std::vector<std::uint8_t> StraightAlphaPixels(const Image& image) {
+  std::vector<std::uint8_t> straight(image.pixels.size());
+  StraightAlpha(image.pixels.data(), image.pixels.size() / 4, straight.data());
   return straight;
 }
 
 std::vector<std::uint8_t> EncodePng(const Image& image) {
-  std::vector<std::uint8_t> out;
-  if (image.Empty()) return out;
-  const std::vector<std::uint8_t> straight = StraightAlphaPixels(image);
-  stbi_write_png_to_func(
-      [](void* context, void* data, int size) {
-        auto* bytes = static_cast<std::vector<std::uint8_t>*>(context);
-        const auto* begin = static_cast<const std::uint8_t*>(data);
-        bytes->insert(bytes->end(), begin, begin + size);
-      },
-      &out, image.width, image.height, 4, straight.data(), image.width * 4);
-  return out;
+  PngEncoder encoder(image);
+  while (!encoder.Step(std::max(image.height, 1))) {
+  }
+  return encoder.TakePng();
 }
 
 }  // namespace glimmora

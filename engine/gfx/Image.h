@@ -40,7 +40,10 @@ std::optional<Image> DecodePng(std::span<const std::uint8_t> bytes);
 // The pixels with straight alpha, as PNG files and some renderers want them (a fully
 // transparent pixel becomes 0, 0, 0, 0).
 std::vector<std::uint8_t> StraightAlphaPixels(const Image& image);
-// Premultiplied image → PNG bytes (straight alpha, as PNG expects).
+// The same for `count` pixels from `premultiplied` into `straight`.
+void StraightAlpha(const std::uint8_t* premultiplied, std::size_t count, std::uint8_t* straight);
+// Premultiplied image → PNG bytes (straight alpha, as PNG expects), in one go; PngEncoder.h
+// spreads the same encode over steps.
 std::vector<std::uint8_t> EncodePng(const Image& image);
 
 }  // namespace glimmora

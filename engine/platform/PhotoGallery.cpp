@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/gfx/PngEncoder.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/DiskFaults.h"
 #include "engine/io/Files.h"
@@ -80,15 +81,15 @@ fs::path PartialPath(const fs::path& folder, std::string_view pngName) {
 
 // `offer`: hand the saved file on to the player as the platform does (SavedPictureOffer.h);
 // runs that save into their own output do not.
-GallerySaveResult SaveIntoPictures(const Image& image, const fs::path& pictures, bool offer, std::string_view album,
-                                   std::string_view fileName) {
+GallerySaveResult SaveIntoPictures(const std::vector<std::uint8_t>& png, const fs::path& pictures, bool offer,
+                                   std::string_view album, std::string_view fileName) {
   if (!IsSafeName(album) || !IsSafeName(fileName)) {
     Log::Error("Gallery: refused the name \"" + std::string(album) + "\" / \"" + std::string(fileName) +
                "\": names must not be empty or hold '/', \"..\" or NUL");
     return {};
   }
-  if (image.Empty()) {
-    Log::Error("Gallery: nothing to save, the picture is empty");
+  if (png.empty()) {
+    Log::Error("Gallery: nothing to save, the picture is empty or could not be encoded");
     return {};
   }
   const fs::path folder = pictures / fs::path(album);
@@ -101,7 +102,7 @@ GallerySaveResult SaveIntoPictures(const Image& image, const fs::path& pictures,
 
   // Written in full under a hidden name first, then given the first free name.
   const fs::path partial = PartialPath(folder, pngName);
-  if (!WriteFileAtomic(partial, EncodePng(image))) return {};
+  if (!WriteFileAtomic(partial, png)) return {};
   for (int copy = 0; copy <= kMaxNumberedCopies; ++copy) {
     const fs::path target = folder / NumberedName(pngName, copy);
     const Placement placement = PlaceWithoutReplacing(partial, target);
@@ -156,13 +157,14 @@ void RemoveUnfinishedGallerySaves(const fs::path& folder) {
 }
 
 GallerySaveResult SaveImageToGallery(const Image& image, std::string_view album, std::string_view fileName) {
-  return SaveIntoPictures(image, PicturesFolder(), !PicturesFolderOverridden(), album, fileName);
+  return SaveIntoPictures(EncodePng(image), PicturesFolder(), !PicturesFolderOverridden(), album, fileName);
 }
 
 AsyncResult<GallerySaveResult> SaveImageToGalleryAsync(Image image, std::string album, std::string fileName) {
-  return RunAsync([image = std::move(image), pictures = PicturesFolder(), offer = !PicturesFolderOverridden(),
-                   album = std::move(album), fileName = std::move(fileName)] {
-    return SaveIntoPictures(image, pictures, offer, album, fileName);
+  // Encoded a band of rows per background step, so the browser's frames stay short.
+  return EncodePngThen(std::move(image), [pictures = PicturesFolder(), offer = !PicturesFolderOverridden(),
+                                          album = std::move(album), fileName = std::move(fileName)](std::vector<std::uint8_t> png) {
+    return SaveIntoPictures(png, pictures, offer, album, fileName);
   });
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Tree.h"
+#include "engine/gfx/PngEncoder.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
 #include "engine/io/PrefsStore.h"
@@ -184,9 +185,11 @@ AsyncResult<bool> AlbumManager::StorePreview(int index, Image picture) {
   std::string whyNot;
   const bool folderThere = EnsureFolder(path.parent_path(), &whyNot);
   if (!folderThere) Log::Error("AlbumManager: cannot create the data folder " + path.parent_path().string() + ": " + whyNot);
-  return RunAsync([index, folderThere, path = std::move(path), picture = std::move(picture)] {
+  // Encoded a band of rows per background step, so the browser's frames stay short; the write
+  // is the last step, queued like any other write to the file.
+  Image toEncode = folderThere ? std::move(picture) : Image{};
+  return EncodePngThen(std::move(toEncode), [index, folderThere, path = std::move(path)](std::vector<std::uint8_t> png) {
     if (!folderThere) return false;
-    const std::vector<std::uint8_t> png = EncodePng(picture);
     if (png.empty()) {
       Log::Error("AlbumManager: cannot encode the picture of entry " + std::to_string(index));
       return false;

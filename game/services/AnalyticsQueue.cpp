@@ -169,7 +169,12 @@ void AnalyticsQueue::Add(AnalyticsEvent event) {
     queueWrite = !state->writeQueued;
     state->writeQueued = true;
   }
-  if (queueWrite) detail::EnqueueBackgroundJob([s = state] { s->WritePending(); });
+  if (queueWrite) {
+    detail::EnqueueBackgroundJob([s = state] {
+      s->WritePending();
+      return true;  // done in one step
+    });
+  }
 }
 
 AsyncResult<AnalyticsBatch> AnalyticsQueue::ReadBatch(std::size_t count) {

@@ -10,10 +10,11 @@ source "$here/env.sh"
 jobs="${GLIMMORA_JOBS:-4}"
 recipe=1
 
-packages=(libsdl2 freetype harfbuzz fribidi sqlite3 libdatrie libthai)
+packages=(libsdl2 freetype harfbuzz fribidi sqlite3 libdatrie libthai zlib)
+source_version() { apt-cache showsrc --only-source "$1" | awk '/^Version:/{print $2; exit}'; }
 versions=""
 for pkg in "${packages[@]}"; do
-  v=$(apt-cache showsrc --only-source "$pkg" | awk '/^Version:/{print $2; exit}')
+  v=$(source_version "$pkg")
   [ -n "$v" ] || { echo "build-libs: no source package $pkg (is there a deb-src entry?)" >&2; exit 1; }
   versions+="$pkg=$v "
 done
@@ -37,9 +38,14 @@ cross="$here/meson-cross.ini"
 # Only the upstream tarball is used: some packages' Debian parts no longer download.
 fetch() {  # fetch PACKAGE → prints the unpacked folder
   local pkg=$1
-  (apt-get source --download-only "$pkg" >&3 2>&3 || true)
-  local tarball
-  tarball=$(ls "${pkg}"_*.orig.tar.* 2>/dev/null | head -1)
+  # The newest first; when it does not download (zlib's security update did not), the version
+  # the key names.
+  local tarball="" wanted
+  for wanted in "$pkg" "$pkg=$(source_version "$pkg")"; do
+    (apt-get source --download-only "$wanted" >&3 2>&3 || true)
+    tarball=$(ls "${pkg}"_*.orig.tar.* 2>/dev/null | head -1 || true)
+    [ -z "$tarball" ] || break
+  done
   [ -n "$tarball" ] || { echo "build-libs: could not download the source of $pkg" >&2; exit 1; }
   rm -rf "$pkg"
   mkdir -p "$pkg"
@@ -105,10 +111,18 @@ build_sdl2() {
 }
 step sdl2 && build_sdl2
 
+# Before FreeType: the game's PNG encoder uses it, and FreeType's own copy of it would clash.
+build_zlib() {
+  d=$(fetch zlib)
+  (cd "$d" && emconfigure ./configure --prefix="$prefix" --static >&3 2>&3 && emmake make -j "$jobs" install >&3 2>&3)
+  licence zlib "$d" LICENSE
+}
+step zlib && build_zlib
+
 build_freetype() {
   d=$(fetch freetype)
-  emcmake_build "$d" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
-    -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+  emcmake_build "$d" -DFT_REQUIRE_ZLIB=ON -DZLIB_INCLUDE_DIR="$prefix/include" -DZLIB_LIBRARY="$prefix/lib/libz.a" \
+    -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
   licence FreeType "$d" LICENSE.TXT docs/FTL.TXT
 }
 step freetype && build_freetype

@@ -7,10 +7,11 @@ namespace glimmora {
 namespace {
 
 // The browser build has no threads (a static host cannot send the headers they need): jobs
-// wait in a queue that the frame loop works through between frames, within a time budget.
+// wait in a queue that the frame loop works through between frames, within a time budget. A job
+// stays at the front until its last step has run, so nothing queued later overtakes it.
 class BackgroundWorker {
  public:
-  void Enqueue(std::function<void()> job) {
+  void Enqueue(std::function<bool()> job) {
     jobs.push_back(std::move(job));
     ++queued;
   }
@@ -19,17 +20,17 @@ class BackgroundWorker {
   void WaitIdle() { RunFor(std::chrono::duration<double>::max()); }
   void RunFor(std::chrono::duration<double> budget) {
     const auto start = std::chrono::steady_clock::now();
-    // At least one job a call, so a job longer than the budget still gets its turn.
+    // At least one step a call, so a step longer than the budget still gets its turn.
     while (!jobs.empty()) {
-      std::function<void()> job = std::move(jobs.front());
+      std::function<bool()> job = std::move(jobs.front());
       jobs.pop_front();
-      job();  // may queue more: they run in this call too while the budget lasts
+      if (!job()) jobs.push_front(std::move(job));  // more steps to come, still first in line
       if (std::chrono::steady_clock::now() - start >= budget) break;
     }
   }
 
  private:
-  std::deque<std::function<void()>> jobs;
+  std::deque<std::function<bool()>> jobs;
   std::size_t queued = 0;
 };
 
@@ -40,7 +41,7 @@ BackgroundWorker& Worker() {
 
 }  // namespace
 
-void detail::EnqueueBackgroundJob(std::function<void()> job) { Worker().Enqueue(std::move(job)); }
+void detail::EnqueueBackgroundJob(std::function<bool()> job) { Worker().Enqueue(std::move(job)); }
 
 void WaitForBackgroundJobs() { Worker().WaitIdle(); }
 
