@@ -66,6 +66,9 @@ void BuildAlbumPanel(Node& canvas) {
   GridLayout& grid = AddScrollGrid(node, "scrollView", {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .position = {0, 130}, .size = {0, -260}},
                                    {.cellSize = kTile, .spacing = {36, 40}, .padding = {.left = 54, .top = 20, .right = 54, .bottom = 80}},
                                    "_content");
+  // Where the width is not a whole number of tiles (a phone longer than 9:16, a tablet), the
+  // rows stay centred rather than leaving the room on one side.
+  grid.childAlignment = ChildAlignment::UpperCenter;
   Node& content = grid.GetNode();
   panel._content = &content;
   panel._itemAlbum = &tileTemplate;
