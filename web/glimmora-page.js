@@ -409,8 +409,9 @@ function pageTexts() {
       return null;
     };
     const language = storedLanguage();
-    const texts = table(language) || table('English');
-    return {language: texts === table(language) ? language : 'English', get: key => texts[key] || key};
+    const own = table(language);
+    const texts = own || table('English');
+    return {language: own ? language : 'English', get: key => texts[key] || key};
   });
 }
 

@@ -639,6 +639,20 @@ const kTabCases = [
   {step: 'tabs-without-locks', phone: 'ar-EG', language: 'Arabic', locks: false},
 ];
 
+// Turns the vibration setting over in tab `from` until `changed` holds there, then presses
+// "Play here" in tab `to`: `from` lets go of the data and `to` owns it. `names` name the two
+// tabs in what a wait that runs out says.
+async function changeThenPlayElsewhere(from, to, changed, names) {
+  await from.bringToFront();
+  await tap(from, 'HomePanel/buttonSetting');
+  await tap(from, 'SettingPanel/**/toogleVibrate');
+  await waitForCheck(from, changed);
+  await to.bringToFront();
+  await to.tap('#play-here');
+  await waitForTab(from, `the ${names[0]} tab to let go`, {owner: false, otherTab: true});
+  await waitForTab(to, `the ${names[1]} tab to own the data`, {owner: true, otherTab: false});
+}
+
 async function checkTabs({browser, base}) {
   for (const tabCase of kTabCases) await checkTwoTabs(browser, base, tabCase);
 }
@@ -670,14 +684,7 @@ async function checkTwoTabs(browser, base, {step, phone, language, locks}) {
 
     // A change in the first tab, then "Play here" in the second: the first brings it to the
     // disk, stops and lets go; the second then loads it.
-    await first.bringToFront();
-    await tap(first, 'HomePanel/buttonSetting');
-    await tap(first, 'SettingPanel/**/toogleVibrate');
-    await waitForCheck(first, 'expect-pref VIBRATION_OFF 1');
-    await second.bringToFront();
-    await second.tap('#play-here');
-    await waitForTab(first, 'the first tab to let go', {owner: false, otherTab: true});
-    await waitForTab(second, 'the second tab to own the data', {owner: true, otherTab: false});
+    await changeThenPlayElsewhere(first, second, 'expect-pref VIBRATION_OFF 1', ['first', 'second']);
     await waitForCheck(second, 'expect-visible HomePanel/**/buttonCreateAvatar');
     const kept = await second.evaluate(() => glimmora.check('expect-pref VIBRATION_OFF 1'));
     if (kept) problems.push(`${step}: the second tab did not load the first tab's last change: ${kept}`);
@@ -694,14 +701,7 @@ async function checkTwoTabs(browser, base, {step, phone, language, locks}) {
     await shot(first, 'let-go');
 
     // And back: "Play here" in the first tab loads it again, and it takes over the second's change.
-    await second.bringToFront();
-    await tap(second, 'HomePanel/buttonSetting');
-    await tap(second, 'SettingPanel/**/toogleVibrate');
-    await waitForCheck(second, 'expect-pref VIBRATION 1');
-    await first.bringToFront();
-    await first.tap('#play-here');
-    await waitForTab(second, 'the second tab to let go', {owner: false, otherTab: true});
-    await waitForTab(first, 'the first tab to own the data again', {owner: true, otherTab: false});
+    await changeThenPlayElsewhere(second, first, 'expect-pref VIBRATION 1', ['second', 'first']);
     await waitForCheck(first, 'expect-pref VIBRATION 1\nexpect-no-pref VIBRATION_OFF');
   } finally {
     await context.close();
